@@ -1,0 +1,65 @@
+#include "platform/base/global_memory.h"
+
+#include <cstdlib>
+#include <new>
+
+namespace lumox {
+
+// Sits directly before the block's bytes, which makes handle to address and back one addition.
+struct alignas(std::max_align_t) GlobalBlockHeader {
+    size_t size;
+};
+
+namespace {
+
+constexpr size_t kLargestBlock = size_t{512} << 20;
+
+int g_successesBeforeFailure = -1;
+size_t g_liveBlocks = 0;
+
+}  // namespace
+
+HGLOBAL GlobalAlloc(uint64_t size) {
+    if (g_successesBeforeFailure >= 0 && g_successesBeforeFailure-- == 0) return nullptr;
+    if (size > kLargestBlock) return nullptr;
+    void* memory = std::calloc(1, sizeof(GlobalBlockHeader) + size);
+    if (!memory) return nullptr;
+    ++g_liveBlocks;
+    return new (memory) GlobalBlockHeader{size};
+}
+
+HGLOBAL GlobalFree(HGLOBAL handle) {
+    if (handle) --g_liveBlocks;
+    std::free(handle);
+    return nullptr;
+}
+
+uint8_t* GlobalLock(HGLOBAL handle) {
+    return handle ? reinterpret_cast<uint8_t*>(handle + 1) : nullptr;
+}
+
+HGLOBAL GlobalHandle(const void* address) {
+    return address ? static_cast<HGLOBAL>(const_cast<void*>(address)) - 1 : nullptr;
+}
+
+size_t GlobalSize(HGLOBAL handle) {
+    return handle ? handle->size : 0;
+}
+
+size_t GetFreeSpace() {
+    return kLargestBlock;
+}
+
+void InjectGlobalAllocFailure(int successes) {
+    g_successesBeforeFailure = successes;
+}
+
+bool IsGlobalAllocFailurePending() {
+    return g_successesBeforeFailure >= 0;
+}
+
+size_t LiveGlobalBlocks() {
+    return g_liveBlocks;
+}
+
+}  // namespace lumox
