@@ -16,6 +16,18 @@ struct Point {
     friend constexpr Point operator-(Point a) { return {-a.x, -a.y}; }
 };
 
+struct PointF {
+    float x = 0;
+    float y = 0;
+
+    static constexpr PointF From(Point p) { return {static_cast<float>(p.x), static_cast<float>(p.y)}; }
+
+    friend constexpr bool operator==(PointF, PointF) = default;
+    friend constexpr PointF operator+(PointF a, PointF b) { return {a.x + b.x, a.y + b.y}; }
+    friend constexpr PointF operator-(PointF a, PointF b) { return {a.x - b.x, a.y - b.y}; }
+    friend constexpr PointF operator*(PointF a, float factor) { return {a.x * factor, a.y * factor}; }
+};
+
 struct Size {
     int width = 0;
     int height = 0;

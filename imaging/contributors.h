@@ -1,0 +1,63 @@
+// Filtered resampling along one axis: which source pixels make up each output pixel, and with what weights.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "imaging/pixel_math.h"
+#include "imaging/zoom_filter.h"
+
+namespace lumox {
+
+inline constexpr int kWeightBits = 14;
+// A result this close to its last contributor in every channel takes that contributor's colour.
+inline constexpr int kSnapDistance = 4;
+
+// The run of source pixels behind one output pixel. It may reach past the ends, where the end pixel repeats.
+struct CContributorList {
+    int first = 0;
+    std::span<const int16_t> weights;  // in units of 2^-kWeightBits; zeros count as contributors too
+
+    int Last() const { return first + static_cast<int>(weights.size()) - 1; }
+};
+
+// The two roundings in which the resampler and the texture mapper differ.
+struct ContributorRounding {
+    int (*pixelAt)(float position, int sourceSize);
+    int (*fixedWeight)(float weight);
+};
+
+// One list for each output pixel. Building into a table again reuses its memory.
+class ContributorTable {
+public:
+    void Build(int count, int sourceSize, ZoomFilter kind, const ContributorRounding& rounding);
+
+    int Count() const { return static_cast<int>(m_runs.size()); }
+    CContributorList operator[](int i) const {
+        return {m_runs[i].first, std::span(m_weights).subspan(m_runs[i].offset, m_runs[i].length)};
+    }
+
+private:
+    struct Run {
+        int first;
+        size_t offset;  // into m_weights
+        size_t length;
+    };
+
+    std::vector<Run> m_runs;
+    std::vector<int16_t> m_weights;
+    std::vector<float> m_rawWeights;  // of the list being built
+};
+
+// The resampler's lists for `count` output pixels. Throws std::bad_alloc when memory is short.
+void BuildContributors(ContributorTable& table, int count, int sourceSize, ZoomFilter kind);
+
+// One output pixel from `size` source pixels that lie `step` bytes apart.
+Rgb3 ApplyContributorList(const CContributorList& list, const uint8_t* source, int size, size_t step);
+// `destination` has a pixel for each list.
+void ApplyContributors(std::span<Rgb3> destination, std::span<const Rgb3> source, const ContributorTable& table);
+
+}  // namespace lumox
