@@ -7,11 +7,6 @@
 
 namespace lumox {
 
-struct PointF {
-    float x = 0;
-    float y = 0;
-};
-
 constexpr PointF ToPointF(Point point) {
     return {static_cast<float>(point.x), static_cast<float>(point.y)};
 }
