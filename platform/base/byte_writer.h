@@ -32,6 +32,7 @@ public:
     }
     void Fill(size_t count, uint8_t value = 0) { m_bytes.resize(m_bytes.size() + count, value); }
 
+    void Reserve(size_t totalBytes) { m_bytes.reserve(totalBytes); }
     std::vector<uint8_t> Take() && { return std::move(m_bytes); }
 
 private:

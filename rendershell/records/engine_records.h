@@ -12,10 +12,18 @@ inline constexpr int16_t kRenderOk = 0;         // from a poll: go on
 inline constexpr int16_t kRenderFinished = 1;   // the user accepted the dialog meanwhile
 inline constexpr int16_t kRenderCancelled = 2;  // the user cancelled it
 
+// The value at which a mask shows all of a picture. At 0 it shows none.
+inline constexpr uint8_t kMaskOpaque = 128;
+
 struct QRV_CALLBACK_PROCS {
     // An engine calls it now and then, and stops with its answer when that is not `kRenderOk`.
     int16_t (*poll)() = nullptr;
 };
+
+// Without a callback the answer is always to go on.
+inline int16_t Poll(const QRV_CALLBACK_PROCS* callbacks) {
+    return callbacks && callbacks->poll ? callbacks->poll() : kRenderOk;
+}
 
 // Scratch space for the engines: zero at the start of a render, and the same block in all of that render's calls.
 struct QRV_MEM_DISK_PARA {

@@ -1,0 +1,22 @@
+// The clips that commands read and the pictures that they write. Everything here throws HostError.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "platform/base/dib.h"
+#include "standins/host/core/timeline.h"
+#include "standins/host/options.h"
+
+namespace lumox::host {
+
+// What --sequence describes.
+std::optional<SequenceInfo> SequenceOf(const Options& options);
+
+// Adds the clips that the operands from `firstOperand` on name, or the sample clip when there are none.
+void AddClips(Timeline& timeline, const Options& options, size_t firstOperand = 0);
+
+void SaveBmp(const std::string& path, DibView picture);
+
+}  // namespace lumox::host

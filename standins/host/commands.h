@@ -1,0 +1,13 @@
+// The commands. Each is a file in commands/, a declaration here and a row in command_table.cpp.
+#pragma once
+
+#include "standins/host/options.h"
+
+namespace lumox::host {
+
+enum class ExitStatus { Done = 0, Cancelled = 1, Error = 2 };
+
+// A command gets only the operands and options that its row allows. It reports an error by throwing HostError.
+ExitStatus RunRender(const Options& options);
+
+}  // namespace lumox::host
