@@ -79,6 +79,27 @@ void InsertChannel(const AVFrame& plane, size_t channel, DibView dib) {
     }
 }
 
+// Each channel is scaled as a grey picture. Given colour, libswscale would go through YUV and shift flat colours by a
+// step or two, and then key colours and masks no longer match.
+GlobalBlock ScaleChannels(DibView source, Size size) {
+    GlobalBlock result = AllocDib(size);
+    if (!result) return {};
+    SilenceLibav();
+    const AvPtr<AVFrame> in = AllocPicture(source.GetSize(), AV_PIX_FMT_GRAY8);
+    const AvPtr<AVFrame> out = AllocPicture(size, AV_PIX_FMT_GRAY8);
+    const AvPtr<SwsContext> scaler(sws_getContext(source.Width(), source.Height(), AV_PIX_FMT_GRAY8, size.width,
+                                                  size.height, AV_PIX_FMT_GRAY8, SWS_BILINEAR | SWS_ACCURATE_RND,
+                                                  nullptr, nullptr, nullptr));
+    if (!in || !out || !scaler) return {};
+
+    for (size_t channel = 0; channel < 3; ++channel) {
+        ExtractChannel(source, channel, *in);
+        if (sws_scale(scaler.get(), in->data, in->linesize, 0, in->height, out->data, out->linesize) < 0) return {};
+        InsertChannel(*out, channel, result);
+    }
+    return result;
+}
+
 }  // namespace
 
 GlobalBlock ConvertTo24(DibView source) {
@@ -120,25 +141,14 @@ GlobalBlock ScaleNearest(DibView source, Size size) {
     return result;
 }
 
-// Each channel is scaled as a grey picture. Given colour, libswscale would go through YUV and shift flat colours by a
-// step or two, and then key colours and masks no longer match.
 GlobalBlock ScaleSmooth(DibView source, Size size) {
-    GlobalBlock result = AllocDib(size);
-    if (!result) return {};
-    SilenceLibav();
-    const AvPtr<AVFrame> in = AllocPicture(source.GetSize(), AV_PIX_FMT_GRAY8);
-    const AvPtr<AVFrame> out = AllocPicture(size, AV_PIX_FMT_GRAY8);
-    const AvPtr<SwsContext> scaler(sws_getContext(source.Width(), source.Height(), AV_PIX_FMT_GRAY8, size.width,
-                                                  size.height, AV_PIX_FMT_GRAY8, SWS_BILINEAR | SWS_ACCURATE_RND,
-                                                  nullptr, nullptr, nullptr));
-    if (!in || !out || !scaler) return {};
-
-    for (size_t channel = 0; channel < 3; ++channel) {
-        ExtractChannel(source, channel, *in);
-        if (sws_scale(scaler.get(), in->data, in->linesize, 0, in->height, out->data, out->linesize) < 0) return {};
-        InsertChannel(*out, channel, result);
-    }
-    return result;
+    // From about twice this ratio on, libswscale works in two steps, through YUV, or refuses.
+    constexpr int64_t kSteepestReduction = 64;
+    const Size manageable{static_cast<int>(std::clamp<int64_t>(size.width * kSteepestReduction, 1, source.Width())),
+                          static_cast<int>(std::clamp<int64_t>(size.height * kSteepestReduction, 1, source.Height()))};
+    if (manageable == source.GetSize()) return ScaleChannels(source, size);
+    const GlobalBlock thinned = ScaleNearest(source, manageable);
+    return thinned ? ScaleChannels(thinned, size) : GlobalBlock();
 }
 
 }  // namespace lumox::media

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <span>
 
+#include <fcntl.h>
 #include <magick/api.h>
+#include <unistd.h>
 
 #include "platform/base/byte_reader.h"
 #include "platform/base/dib.h"
@@ -95,6 +98,27 @@ struct MagickDeleter {
 };
 using ImagePtr = std::unique_ptr<Image, MagickDeleter>;
 
+// The library behind the WMF coder prints its complaints, and cannot be told not to.
+class MutedStderr {
+public:
+    MutedStderr() {
+        const int sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (sink < 0) return;
+        if (m_original >= 0) dup2(sink, STDERR_FILENO);
+        close(sink);
+    }
+    MutedStderr(const MutedStderr&) = delete;
+    MutedStderr& operator=(const MutedStderr&) = delete;
+    ~MutedStderr() {
+        if (m_original < 0) return;
+        dup2(m_original, STDERR_FILENO);
+        close(m_original);
+    }
+
+private:
+    int m_original = dup(STDERR_FILENO);
+};
+
 // A JPEG file that is cut short draws only a warning, and comes back with its lower part grey.
 bool IsFailure(const ExceptionInfo& exception) {
     return exception.severity >= ErrorException ||
@@ -108,6 +132,9 @@ ImagePtr ReadFirstImage(const char* coder, Bytes bytes) {
     std::snprintf(info->magick, sizeof info->magick, "%s", coder);
     // To the Photo CD coder the range is a choice of resolution, and its default is the one we want.
     if (coder != "PCD"sv) info->subrange = 1;
+
+    std::optional<MutedStderr> muted;
+    if (coder == "WMF"sv) muted.emplace();
 
     ExceptionInfo exception;
     GetExceptionInfo(&exception);
@@ -130,12 +157,18 @@ RGBQUAD ColorOf(const PixelPacket& pixel) {
     return {ScaleQuantumToChar(pixel.blue), ScaleQuantumToChar(pixel.green), ScaleQuantumToChar(pixel.red)};
 }
 
-void StoreColors(std::span<const PixelPacket> pixels, uint8_t mask, uint8_t* row) {
+// RGB555 widens with zeros, as in a movie, so that a colour is the same from either kind of file.
+RGBQUAD ColorOf555(const PixelPacket& pixel) {
+    const auto topBits = [](Quantum value) { return static_cast<uint8_t>(value >> (QuantumDepth - 5) << 3); };
+    return {topBits(pixel.blue), topBits(pixel.green), topBits(pixel.red)};
+}
+
+void StoreColors(std::span<const PixelPacket> pixels, bool isRgb555, uint8_t* row) {
     for (const PixelPacket& pixel : pixels) {
-        const RGBQUAD color = ColorOf(pixel);
-        *row++ = color.rgbBlue & mask;
-        *row++ = color.rgbGreen & mask;
-        *row++ = color.rgbRed & mask;
+        const RGBQUAD color = isRgb555 ? ColorOf555(pixel) : ColorOf(pixel);
+        *row++ = color.rgbBlue;
+        *row++ = color.rgbGreen;
+        *row++ = color.rgbRed;
     }
 }
 
@@ -145,15 +178,13 @@ GlobalBlock ToDib(Image& image, int declaredBitCount) {
     if (!block) return {};
     const DibView dib = block;
     if (bitCount <= 8) std::transform(image.colormap, image.colormap + image.colors, dib.Palette().begin(), ColorOf);
-    // RGB555 widens with zeros, as in a movie, so that a colour is the same from either kind of file.
-    const uint8_t mask = declaredBitCount == 16 ? 0xF8 : 0xFF;
 
     for (int y = 0; y < dib.Height(); ++y) {
         const PixelPacket* pixels = AcquireImagePixels(&image, 0, y, image.columns, 1, &image.exception);
         if (!pixels) return {};
         uint8_t* row = dib.Row(dib.Height() - 1 - y);
         if (bitCount == 24) {
-            StoreColors({pixels, image.columns}, mask, row);
+            StoreColors({pixels, image.columns}, declaredBitCount == 16, row);
             continue;
         }
         const IndexPacket* indexes = AccessImmutableIndexes(&image);
