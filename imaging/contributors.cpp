@@ -1,5 +1,6 @@
 #include "imaging/contributors.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace lumox {
@@ -18,7 +19,8 @@ bool Within(Rgb3 a, Rgb3 b, int distance) {
 
 }  // namespace
 
-void ContributorTable::Build(int count, int sourceSize, ZoomFilter kind, const ContributorRounding& rounding) {
+void ContributorTable::Build(int count, IndexRange wanted, int sourceSize, ZoomFilter kind,
+                             const ContributorRounding& rounding) {
     const ZoomKernel kernel = KernelOf(kind);
     const float scale = std::min(static_cast<float>(count) / static_cast<float>(sourceSize), 1.0F);
     const float reach = kernel.support / scale;
@@ -26,7 +28,7 @@ void ContributorTable::Build(int count, int sourceSize, ZoomFilter kind, const C
 
     m_runs.clear();
     m_weights.clear();
-    for (int i = 0; i < count; ++i) {
+    for (int i = wanted.begin; i < wanted.end; ++i) {
         const float center =
             (static_cast<float>(i) + 0.5F) / static_cast<float>(count) * static_cast<float>(sourceSize);
         const int first = rounding.pixelAt(center - reach, sourceSize);
@@ -47,7 +49,7 @@ void ContributorTable::Build(int count, int sourceSize, ZoomFilter kind, const C
 }
 
 void BuildContributors(ContributorTable& table, int count, int sourceSize, ZoomFilter kind) {
-    table.Build(count, sourceSize, kind, {.pixelAt = FloorScaled, .fixedWeight = RoundToInt});
+    table.Build(count, {0, count}, sourceSize, kind, {.pixelAt = FloorScaled, .fixedWeight = RoundToInt});
 }
 
 Rgb3 ApplyContributorList(const CContributorList& list, const uint8_t* source, int size, size_t step) {

@@ -1,12 +1,11 @@
 // Filtered resampling along one axis: which source pixels make up each output pixel, and with what weights.
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <vector>
 
+#include "imaging/global_vector.h"
 #include "imaging/pixel_math.h"
 #include "imaging/zoom_filter.h"
 
@@ -24,6 +23,17 @@ struct CContributorList {
     int Last() const { return first + static_cast<int>(weights.size()) - 1; }
 };
 
+// From `begin` up to, but not including, `end`.
+struct IndexRange {
+    int begin = 0;
+    int end = 0;
+
+    bool IsEmpty() const { return end <= begin; }
+    IndexRange Intersected(IndexRange other) const { return {MaxInt(begin, other.begin), MinInt(end, other.end)}; }
+
+    friend bool operator==(IndexRange, IndexRange) = default;
+};
+
 // The two roundings in which the resampler and the texture mapper differ.
 struct ContributorRounding {
     int (*pixelAt)(float position, int sourceSize);
@@ -33,7 +43,8 @@ struct ContributorRounding {
 // One list for each output pixel. Building into a table again reuses its memory.
 class ContributorTable {
 public:
-    void Build(int count, int sourceSize, ZoomFilter kind, const ContributorRounding& rounding);
+    // The lists of the `wanted` ones among `count` output pixels.
+    void Build(int count, IndexRange wanted, int sourceSize, ZoomFilter kind, const ContributorRounding& rounding);
 
     int Count() const { return static_cast<int>(m_runs.size()); }
     CContributorList operator[](int i) const {
@@ -47,9 +58,9 @@ private:
         size_t length;
     };
 
-    std::vector<Run> m_runs;
-    std::vector<int16_t> m_weights;
-    std::vector<float> m_rawWeights;  // of the list being built
+    GlobalVector<Run> m_runs;
+    GlobalVector<int16_t> m_weights;
+    GlobalVector<float> m_rawWeights;  // of the list being built
 };
 
 // The resampler's lists for `count` output pixels. Throws std::bad_alloc when memory is short.

@@ -1,7 +1,6 @@
 // CDibBuffer's resizing, and the scalers that use no filter.
-#include <algorithm>
-
 #include "imaging/dib_buffer.h"
+#include "imaging/nearest_stepper.h"
 #include "imaging/zoom_image.h"
 
 namespace lumox {
@@ -23,17 +22,8 @@ void StretchRect(DibView destination, const DibRect& rect, DibView source, const
 
 void StretchRowNearest(std::span<Rgb3> destination, std::span<const Rgb3> source) {
     if (destination.size() < 2) return;
-    const size_t lastSource = source.size() - 1;
-    const size_t last = destination.size() - 1;
-    // Pixel i takes source pixel i × lastSource / last, halves rounded up. With 40 bits of fraction and the step
-    // rounded up, the error over a whole row stays below the least distance of such a quotient from a half.
-    constexpr int kFractionBits = 40;
-    const uint64_t step = ((uint64_t{lastSource} << kFractionBits) + last - 1) / last;
-    uint64_t position = uint64_t{1} << (kFractionBits - 1);
-    for (Rgb3& pixel : destination) {
-        pixel = source[position >> kFractionBits];
-        position += step;
-    }
+    NearestStepper column(destination.size(), source.size());
+    for (Rgb3& pixel : destination) pixel = source[column.Next()];
 }
 
 void StretchNearest(DibView destination, DibView source) {
