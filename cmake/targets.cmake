@@ -47,6 +47,7 @@ function(lumox_module name)
     target_link_libraries(${name} PRIVATE ${name}_objects)
     target_link_options(${name} PRIVATE LINKER:--version-script=${script} LINKER:--no-undefined-version)
     set_target_properties(${name} PROPERTIES LINK_DEPENDS ${script})
+    set_property(GLOBAL APPEND PROPERTY LUMOX_MODULES ${name})
 endfunction()
 
 # A GoogleTest program, build/tests/bin/<name>. Each of its tests is one CTest test.
@@ -56,6 +57,12 @@ function(lumox_test name)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests/bin)
     target_link_libraries(${name} PRIVATE ${libs} test_support GTest::gmock_main)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+endfunction()
+
+# Lets a test start the `lumox` program through tests/support/host_program.h.
+function(lumox_test_runs_host name)
+    target_compile_definitions(${name} PRIVATE LUMOX_PROGRAM="$<TARGET_FILE:lumox>")
+    add_dependencies(${name} lumox)
 endfunction()
 
 # A Google Benchmark program from <name>.cpp, left in build/bench/. The target `benchmarks` builds them all.
