@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <new>
 
+#include <malloc.h>
+
 namespace lumox {
 
 // Sits directly before the block's bytes, which makes handle to address and back one addition.
@@ -16,6 +18,15 @@ constexpr size_t kLargestBlock = size_t{512} << 20;
 
 int g_successesBeforeFailure = -1;
 size_t g_liveBlocks = 0;
+
+// A render takes and frees a few pictures. Left to itself, the C library hands that memory back to the system each
+// time, and faulting it in again costs many times more than decoding a frame. These are the limits that it would reach
+// anyway after freeing one very large block.
+[[gnu::constructor]] void KeepFreedPicturesInTheHeap() {
+    constexpr int kLargestHeapBlock = 32 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+    mallopt(M_TRIM_THRESHOLD, 2 * kLargestHeapBlock);
+}
 
 }  // namespace
 
