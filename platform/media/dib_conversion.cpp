@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/media/libav.h"
+#include "platform/media/pixel_rows.h"
 
 namespace lumox::media {
 namespace {
@@ -42,12 +43,8 @@ void ConvertIndexedTo24(DibView source, DibView target) {
         ConvertPixels(source, target, [&](const uint8_t* row, int x) { return palette[GetIndex(row, x, bitCount)]; });
 }
 
-void Convert555To24(DibView source, DibView target) {
-    ConvertPixels(source, target, [](const uint8_t* row, size_t x) {
-        const int pixel = row[2 * x] | row[2 * x + 1] << 8;
-        return RGBQUAD{static_cast<uint8_t>((pixel & 0x1F) << 3), static_cast<uint8_t>((pixel & 0x3E0) >> 2),
-                       static_cast<uint8_t>((pixel & 0x7C00) >> 7)};
-    });
+void Convert16To24(DibView source, DibView target) {
+    for (int y = 0; y < source.Height(); ++y) Convert555To24(source.Row(y), target.Row(y), source.Width());
 }
 
 void Convert32To24(DibView source, DibView target) {
@@ -106,7 +103,7 @@ GlobalBlock ConvertTo24(DibView source) {
     GlobalBlock result = AllocDib(source.GetSize());
     if (!result) return {};
     switch (source.BitCount()) {
-        case 16: Convert555To24(source, result); break;
+        case 16: Convert16To24(source, result); break;
         case 32: Convert32To24(source, result); break;
         default: ConvertIndexedTo24(source, result); break;
     }

@@ -5,16 +5,18 @@
 #include <utility>
 
 #include "platform/base/dib.h"
+#include "platform/media/pixel_rows.h"
 
 namespace lumox::media {
 namespace {
 
-// The depth of the DIB whose pixels are laid out like `format`; 0 when there is none.
+// The depth of the DIB that takes pixels of `format`; 0 when they need libswscale.
 int DibBitCount(int format) {
     switch (format) {
         case AV_PIX_FMT_GRAY8:
         case AV_PIX_FMT_PAL8: return 8;
         case AV_PIX_FMT_RGB555LE: return 16;
+        case AV_PIX_FMT_RGB24:
         case AV_PIX_FMT_BGR24: return 24;
         default: return 0;
     }
@@ -36,8 +38,13 @@ GlobalBlock CopyToDib(const AVFrame& picture) {
 
     if (bitCount == 8) CopyPalette(picture, dib.Palette());
     const size_t lineBytes = static_cast<size_t>(picture.width) * bitCount / 8;
-    for (int y = 0; y < picture.height; ++y)
-        std::memcpy(dib.Row(y), LineOf(picture, picture.height - 1 - y), lineBytes);
+    for (int y = 0; y < picture.height; ++y) {
+        const uint8_t* line = LineOf(picture, picture.height - 1 - y);
+        if (picture.format == AV_PIX_FMT_RGB24)
+            ConvertRgbTo24(line, dib.Row(y), picture.width);
+        else
+            std::memcpy(dib.Row(y), line, lineBytes);
+    }
     return block;
 }
 
