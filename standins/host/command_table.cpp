@@ -23,6 +23,14 @@ struct Command {
 };
 
 constexpr std::array kCommands = std::to_array<Command>({
+    {.name = "frame",
+     .arguments = "CLIP N -o OUT.bmp",
+     .summary = "frame N of a clip, counting from 0, through the reader",
+     .run = RunFrame,
+     .minOperands = 2,
+     .maxOperands = 2,
+     .requiredOptions = kOutputOption,
+     .otherOptions = kSequenceOption},
     {.name = "render",
      .arguments = "[CLIP...] --at MS [--size WxH] -o OUT.bmp",
      .summary = "one frame of a timeline with one track a clip, the first lowest",
