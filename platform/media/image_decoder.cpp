@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include <fcntl.h>
 #include <magick/api.h>
@@ -98,25 +99,26 @@ struct MagickDeleter {
 };
 using ImagePtr = std::unique_ptr<Image, MagickDeleter>;
 
-// The library behind the WMF coder prints its complaints, and cannot be told not to.
-class MutedStderr {
+// Discards what is written to a standard stream while it lives.
+class MutedStream {
 public:
-    MutedStderr() {
-        const int sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
-        if (sink < 0) return;
-        if (m_original >= 0) dup2(sink, STDERR_FILENO);
-        close(sink);
+    explicit MutedStream(std::FILE* stream) : m_stream(stream), m_original(dup(fileno(stream))) {
+        if (m_original >= 0) RedirectTo(open("/dev/null", O_WRONLY | O_CLOEXEC));
     }
-    MutedStderr(const MutedStderr&) = delete;
-    MutedStderr& operator=(const MutedStderr&) = delete;
-    ~MutedStderr() {
-        if (m_original < 0) return;
-        dup2(m_original, STDERR_FILENO);
-        close(m_original);
-    }
+    MutedStream(const MutedStream&) = delete;
+    MutedStream& operator=(const MutedStream&) = delete;
+    ~MutedStream() { RedirectTo(m_original); }
 
 private:
-    int m_original = dup(STDERR_FILENO);
+    void RedirectTo(int descriptor) const {
+        if (descriptor < 0) return;
+        std::fflush(m_stream);
+        dup2(descriptor, fileno(m_stream));
+        close(descriptor);
+    }
+
+    std::FILE* m_stream;
+    int m_original;
 };
 
 // A JPEG file that is cut short draws only a warning, and comes back with its lower part grey.
@@ -133,8 +135,9 @@ ImagePtr ReadFirstImage(const char* coder, Bytes bytes) {
     // To the Photo CD coder the range is a choice of resolution, and its default is the one we want.
     if (coder != "PCD"sv) info->subrange = 1;
 
-    std::optional<MutedStderr> muted;
-    if (coder == "WMF"sv) muted.emplace();
+    // The library behind the WMF coder prints its complaints, and cannot be told not to.
+    std::optional<std::pair<MutedStream, MutedStream>> muted;
+    if (coder == "WMF"sv) muted.emplace(stdout, stderr);
 
     ExceptionInfo exception;
     GetExceptionInfo(&exception);
