@@ -15,11 +15,11 @@ PointF Turned(PointF point, double angle) {
             static_cast<float>(sine * point.x + cosine * point.y)};
 }
 
-Point Rounded(PointF point) {
+}  // namespace
+
+Point NearestPixel(PointF point) {
     return {Saturate<int>(std::round(point.x)), Saturate<int>(std::round(point.y))};
 }
-
-}  // namespace
 
 bool PointNear(Point p, Point q, int tolerance) {
     return std::abs(p.x - q.x) <= tolerance && std::abs(p.y - q.y) <= tolerance;
@@ -40,15 +40,15 @@ int64_t PointSpan(Point a, Point b, SpanMeasure measure) {
 }
 
 Point UnrotatePoint(Point point, const CPathNode& node) {
-    return Rounded(UnrotatePointF(point, node));
+    return NearestPixel(UnrotatePointF(point, node));
 }
 
 PointF UnrotatePointF(Point point, const CPathNode& node) {
-    return Turned(ToPointF({point.x - node.position.x, node.position.y - point.y}), -node.transform->rotation.z);
+    return Turned(PointF::From({point.x - node.position.x, node.position.y - point.y}), -node.transform->rotation.z);
 }
 
 Point RotatePoint(Point point, const CPathNode& node) {
-    const Point turned = Rounded(Turned(ToPointF(point), node.transform->rotation.z));
+    const Point turned = NearestPixel(Turned(PointF::From(point), node.transform->rotation.z));
     return {node.position.x + turned.x, node.position.y - turned.y};
 }
 

@@ -7,10 +7,8 @@
 
 namespace lumox {
 
-constexpr PointF ToPointF(Point point) {
-    return {static_cast<float>(point.x), static_cast<float>(point.y)};
-}
-
+// Halves go away from zero.
+Point NearestPixel(PointF point);
 // Whether `p` lies in the square that reaches `tolerance` to each side of `q`, its edges included.
 bool PointNear(Point p, Point q, int tolerance);
 
