@@ -26,16 +26,18 @@ void FillPixels(DibView frame, uint8_t value) {
 
 class FrameRenderer {
 public:
-    FrameRenderer(const RenderJob& job, DibView output)
-        : m_job(job), m_output(output), m_work1(NewFrame()), m_work2(NewFrame()) {
+    FrameRenderer(const RenderJob& job, DibView output) : m_job(job), m_output(output) {
         InitWorkFrame(m_output, m_output.Header(), job.size);
-        FillPixels(m_output, 0);
     }
+    FrameRenderer(const FrameRenderer&) = delete;
+    FrameRenderer& operator=(const FrameRenderer&) = delete;
+    ~FrameRenderer() { BlackenUnwrittenOutput(); }
 
     // An engine's failure does not keep the layers above from being rendered; a source's does.
     int16_t Render(const ItemList& items) {
         int16_t result = kRenderOk;
         for (const RenderItem& item : items) {
+            if (item.chain) PrepareForEngines();
             ItemFrames frames;
             if (const int16_t failure = FetchItemFrame(m_job, item, frames)) return failure;
             const Layer layer = item.kind == NodeKind::Clip ? FilterClip(item, std::move(frames.first))
@@ -53,6 +55,18 @@ private:
         if (!frame) throw std::bad_alloc();
         InitWorkFrame(frame, m_output.Header(), m_job.size);
         return frame;
+    }
+
+    void BlackenUnwrittenOutput() {
+        if (!std::exchange(m_isOutputWritten, true)) FillPixels(m_output, 0);
+    }
+
+    // Put off until now, because for a plain clip the clearing of these three frames would cost more than its decoding.
+    void PrepareForEngines() {
+        BlackenUnwrittenOutput();
+        if (m_work1) return;
+        m_work1 = NewFrame();
+        m_work2 = NewFrame();
     }
 
     Layer Filter(const ActiveItem& item, QRV_FILTERS& chain, float percent, GlobalBlock source) {
@@ -99,10 +113,12 @@ private:
     void Composite(const Layer& layer) {
         if (!layer.picture) return;
         CompositeItemFrame(layer.picture, m_output, layer.isMasked ? std::optional<DibView>(m_work2) : std::nullopt);
+        m_isOutputWritten = true;
     }
 
     const RenderJob& m_job;
     DibView m_output;
+    bool m_isOutputWritten = false;
     GlobalBlock m_work1;
     GlobalBlock m_work2;  // holds the mask
     QRV_MEM_DISK_PARA m_scratch;

@@ -88,6 +88,7 @@ TEST_F(RenderLayerTest, EachMaskingClipStartsFromGreyWorkFramesAndAllShareOneScr
     AddStill(kBlue, Effect());
     m_engines.paintMask = Clear;
     EXPECT_EQ(ShownAt(0), Inverted(kBlue));
+    EXPECT_EQ(m_engines.filterCalls.at(0).background, kBlack);
     EXPECT_EQ(m_engines.filterCalls.at(1).work, kGrey);
     EXPECT_EQ(m_engines.filterCalls.at(1).mask, kGrey);
     EXPECT_EQ(m_engines.filterCalls.at(2).scratchCount, 2);

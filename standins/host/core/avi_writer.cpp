@@ -12,7 +12,7 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 
 constexpr uint32_t kTagSize = 4;
-constexpr uint32_t kChunkHeaderSize = 8;
+constexpr size_t kChunkHeaderSize = 8;
 constexpr uint32_t kIndexEntrySize = 16;
 constexpr uint32_t kSampleSize = sizeof(int16_t);
 
@@ -123,10 +123,10 @@ std::vector<uint8_t> EncodeAvi(const AviContents& contents) {
     const DibView picture(block);
 
     const Bytes headers = HeaderList(contents, picture.Header());
-    const uint32_t frameCount = contents.frameCount;
-    const uint32_t framesSize =
+    const size_t frameCount = contents.frameCount;
+    const size_t framesSize =
         kTagSize + frameCount * (2 * kChunkHeaderSize + picture.Header().biSizeImage) + contents.sound.size_bytes();
-    const uint32_t fileSize =
+    const size_t fileSize =
         kTagSize + 3 * kChunkHeaderSize + headers.size() + framesSize + 2 * frameCount * kIndexEntrySize;
 
     ByteWriter file;
