@@ -66,7 +66,7 @@ Rgb3 ApplyContributorList(const CContributorList& list, const uint8_t* source, i
     int index = list.first;
     for (const int weight : list.weights) {
         const Rgb3 pixel = pixelAt(index++);
-        flat = flat && Within(pixel, first, 1);
+        flat = flat && Within(pixel, first, kFlatDistance);
         blue += pixel.blue * weight;
         green += pixel.green * weight;
         red += pixel.red * weight;

@@ -12,7 +12,10 @@
 namespace lumox {
 
 inline constexpr int kWeightBits = 14;
-// A result this close to its last contributor in every channel takes that contributor's colour.
+// An output pixel takes the colour of its last contributor when the window is flat, with every contributor this close
+// to the first in every channel,
+inline constexpr int kFlatDistance = 1;
+// or when the weighted sum comes this close to that colour.
 inline constexpr int kSnapDistance = 4;
 
 // The run of source pixels behind one output pixel. It may reach past the ends, where the end pixel repeats.

@@ -133,7 +133,7 @@ void StretchRowNearest(std::span<Rgb3> destination, std::span<const Rgb3> source
 void StretchNearest(DibView destination, DibView source);
 
 // Makes `result` show `source` at `size`: it becomes a view of the source itself when that has the size already, and
-// otherwise a stretched copy is put into its holder.
+// otherwise a stretched copy is put into its holder. A source without an image counts as black.
 DibResult MatchSize(CDibBuffer& result, CDibBuffer source, Size size);
 
 }  // namespace lumox

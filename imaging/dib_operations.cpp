@@ -25,9 +25,7 @@ DibResult Combine(CDibBuffer image, CDibBuffer other, Mix mix) {
     if (const DibResult state = image.ReadHeader(); state != DibResult::Ok) return state;
     GlobalBlock stretched;
     CDibBuffer matched(stretched.Holder());
-    // An empty second image counts as black.
-    const DibResult result = other.GetHandle() ? MatchSize(matched, other, image.GetSize()) : matched.ResizeLike(image);
-    if (result != DibResult::Ok) return result;
+    if (const DibResult result = MatchSize(matched, other, image.GetSize()); result != DibResult::Ok) return result;
     for (int y = 0; y < image.GetSize().height; ++y)
         std::ranges::transform(image.Row(y), matched.Row(y), image.Row(y).begin(), mix);
     return DibResult::Ok;

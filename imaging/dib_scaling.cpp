@@ -33,6 +33,7 @@ void StretchNearest(DibView destination, DibView source) {
 }
 
 DibResult MatchSize(CDibBuffer& result, CDibBuffer source, Size size) {
+    if (!source.GetHandle()) return result.Create24(size.width, size.height);
     if (const DibResult state = source.ReadHeader(); state != DibResult::Ok) return state;
     if (source.GetSize() == size) {
         result = source;

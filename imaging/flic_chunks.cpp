@@ -1,7 +1,8 @@
 #include "imaging/flic_chunks.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <array>
+#include <bit>
 #include <cstring>
 
 #include "platform/base/byte_reader.h"
@@ -28,7 +29,13 @@ public:
     // `pattern` is one pixel or two; it is empty when the data has run out.
     void Repeat(std::span<const uint8_t> pattern, size_t times) {
         const std::span<uint8_t> target = Take(pattern.size() * times);
-        for (size_t i = 0; i < target.size(); ++i) target[i] = pattern[i & (pattern.size() - 1)];
+        if (target.empty()) return;
+        // Most runs are too short for memset to pay.
+        const std::array pair{pattern.front(), pattern.back()};
+        const uint64_t eightPixels = std::bit_cast<uint16_t>(pair) * uint64_t{0x0001'0001'0001'0001};
+        size_t i = 0;
+        for (; i + 8 <= target.size(); i += 8) std::memcpy(&target[i], &eightPixels, 8);
+        for (; i < target.size(); ++i) target[i] = pair[i % 2];
     }
 
 private:

@@ -60,6 +60,8 @@ TEST(DibOperationsTest, CombinationsStretchTheSecondImageAndLeaveItAlone) {
     EXPECT_EQ(After(rows, &CDibBuffer::KeyStamp, RGB(100, 100, 100), other.Buffer()), (LevelGrid{{10, 10, 100, 100}}));
     EXPECT_EQ(After(rows, &CDibBuffer::LumaModulate, 0.5F, 51, other.Buffer()), (LevelGrid{{0, 0, 45, 225}}));
 
+    EXPECT_EQ(After(rows, &CDibBuffer::KeyStamp, kBlack, TestImage().Buffer()), (LevelGrid{{0, 0, 0, 0}}));
+
     TestImage b = TestImage::Greys(rows);
     EXPECT_EQ(After({{1}}, &CDibBuffer::CrossFade, 0.25F, other.Buffer(), b.Buffer()), (LevelGrid{{7, 7, 40, 175}}));
     EXPECT_EQ(b.Buffer().CrossFade(1, TestImage().Buffer(), other.Buffer()), DibResult::NoImage);

@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "tests/imaging/test_image.h"
 #include "tests/support/printers.h"
@@ -14,6 +14,7 @@ namespace {
 
 using enum QuadMapMode;
 using enum QuadResult;
+using testing::_;
 using warp::Corners;
 
 constexpr Rgb3 kBackground{1, 2, 3};
@@ -252,7 +253,7 @@ TEST(EdgeSamplesTest, AreEvenlySpacedOrElseSkipTheFirstStep) {
 
 TEST(EdgeSamplesTest, APointLostToRoundingIsTheEndPoint) {
     constexpr PointF kPolyline[] = {{0, 0}, {1e14F, 0}, {4e14F, 0}};
-    EXPECT_EQ(warp::RespaceEdge(kPolyline).value().back(), kPolyline[2]);
+    EXPECT_THAT(warp::RespaceEdge(kPolyline), testing::Optional(testing::ElementsAre(_, _, kPolyline[2])));
 }
 
 }  // namespace
