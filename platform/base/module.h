@@ -2,7 +2,10 @@
 #pragma once
 
 #include <exception>
+#include <new>
 #include <string_view>
+
+#include "platform/base/user_hooks.h"
 
 // Marks a function of a module's public header. It must also be among the EXPORTS of the module's target.
 #define LUMOX_EXPORT extern "C" [[gnu::visibility("default")]]
@@ -29,11 +32,15 @@ private:
 Module CurrentModule();
 
 // Runs the body of an export. No exception may cross into a C caller, so one becomes the export's `failure` result.
+// A lack of memory is an expected failure; anything else is also shown to the user.
 template <class Result, class Body>
 Result GuardExport(Result failure, Body&& body) noexcept {
     try {
         return body();
-    } catch (const std::exception&) {
+    } catch (const std::bad_alloc&) {
+        return failure;
+    } catch (const std::exception& error) {
+        ShowMessage(error.what());
         return failure;
     }
 }

@@ -2,8 +2,6 @@
 // Changing one from code notifies nobody, except for `CSlider::SetValue`.
 #pragma once
 
-#include <functional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -26,12 +24,6 @@ public:
     void SetWindowText(std::string_view text) override;
 };
 
-struct ButtonState {
-    bool pressed = false;
-    bool focused = false;
-    bool enabled = true;
-};
-
 // A push button, check box, radio button or owner-drawn button.
 class CButton : public CWnd {
 public:
@@ -40,15 +32,6 @@ public:
     bool GetCheck() const;
     // Leaves the other radio buttons of its group alone.
     void SetCheck(bool checked);
-
-private:
-    friend class COwnerDrawButton;
-
-    std::function<void(CDC&, ButtonState)> m_drawItem;
-
-public:
-    // For platform/ui: has the subclass of an owner-drawn button draw it.
-    void DrawItem(CDC& dc, ButtonState state) const;
 };
 
 class CEdit : public CWnd {

@@ -1,5 +1,5 @@
-// Drawing. Nothing is antialiased, and no call touches a pixel twice, so what is drawn twice in an inverting raster
-// mode is gone again. A device context is cheap: make one where it is needed, and let it go.
+// Drawing. Nothing is antialiased, and the same call always touches the same pixels, so what is drawn twice in an
+// inverting raster mode is gone again. A device context is cheap: make one where it is needed, and let it go.
 #pragma once
 
 #include <optional>
@@ -112,7 +112,17 @@ protected:
     void SetVisibleArea(std::vector<Rect> area) { m_visibleArea = std::move(area); }
 
 private:
-    class Rasterizer;
+    Rect Bounds() const;
+    // Combines source(x) into the pixels left..right - 1 of row y, as far as they may be drawn on.
+    template <class Source>
+    void PaintSpan(int y, int left, int right, RasterOp rop, const Source& source);
+    void FillSpan(int y, int left, int right, const Brush& brush, RasterOp rop);
+    void ThinLine(Point from, Point to);
+    void WideLine(Point from, Point to);
+    template <class RowReader>
+    void Stretch(const Rect& to, Size sourceSize, const Rect& from, RasterOp rop, const RowReader& readRow);
+    template <class Extent>
+    void ConvexShape(const Rect& bounds, const Extent& extentOfRow);
 
     CBitmap& m_surface;
     std::optional<std::vector<Rect>> m_visibleArea;

@@ -62,6 +62,9 @@ public:
     CWnd* GetFocus() const;
     // Moves the focus on, as Tab does.
     void NextDlgCtrl();
+    // Takes the user back to a field that was refused. The control that loses the focus reports nothing, or two bad
+    // fields would complain about each other for ever.
+    void ReturnFocusTo(CWnd& control);
 
     // Run `DoDataExchange`. Reading tells whether every field was valid.
     bool ReadControls();
@@ -84,7 +87,8 @@ protected:
     void OnClose() override { SendCommand(IDCANCEL); }
 
 private:
-    void Open();
+    void CreateFromTemplate();
+    void Initialize();
     void PressDefaultButton();
 
     int m_templateId;
@@ -95,6 +99,7 @@ private:
     int m_defaultId = IDOK;
     std::optional<int> m_result;
     std::exception_ptr m_error;
+    std::function<void()> m_endLoop;
 };
 
 }  // namespace lumox

@@ -78,7 +78,7 @@ struct DialogTemplate {
 namespace layout {
 
 // A control, or a box of further items. Left alone, a control is as large as its caption needs. In a column it takes
-// the column's width; in a row it keeps its width and is centred on the row, while a box takes the row's height.
+// the column's width; in a row it keeps its width and is centred on the row, while a box or list takes its height.
 class Item {
 public:
     enum class Shape { Control, Space, Row, Column, Grid, Group, Stack };
@@ -143,15 +143,15 @@ Item CheckBox(int id, std::string text);
 Item Radio(int id, std::string text);
 Item OwnerDrawButton(int id, std::string caption, Size size);
 Item Edit(int id);
-Item MultiLineEdit(int id, Size size);
+Item MultiLineEdit(int id, Size least);
 // Nothing is selected at first. Set a width if the dialog adds the items.
 Item ComboBox(int id, std::vector<std::string> items = {});
-Item ListBox(int id, Size size);
+Item ListBox(int id, Size least);
 Item ScrollBar(int id);
 Item Slider(int id, int minimum, int maximum);
 Item Spin(int id);
 // A control of a registered window class.
-Item Custom(int id, std::string className, uint32_t style, Size size);
+Item Custom(int id, std::string className, uint32_t style, Size least);
 
 // Empty room: fixed, in either direction, or as much as there is to spare.
 Item Space(int pixels = 0);

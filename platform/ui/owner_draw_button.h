@@ -9,6 +9,12 @@ namespace lumox {
 
 class CDialog;
 
+struct ButtonState {
+    bool pressed = false;
+    bool focused = false;
+    bool enabled = true;
+};
+
 class COwnerDrawButton {
 public:
     COwnerDrawButton() = default;

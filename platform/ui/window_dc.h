@@ -8,7 +8,7 @@ namespace lumox {
 
 class CWnd;
 
-// Draws anywhere in a dialog, a window of our own or an owner-drawn button, at any time.
+// Draws anywhere in a dialog or in a window that paints itself, at any time.
 class CClientDC : public CDC {
 public:
     explicit CClientDC(CWnd& window);
