@@ -37,9 +37,10 @@ void SetLook() {
     QApplication::setPalette(palette);
 }
 
-// The plug-in for machines without a display remarks on everything that only a real one can do.
-void ReportUnlessAboutOffscreen(QtMsgType, const QMessageLogContext&, const QString& text) {
-    if (!text.startsWith("This plugin does not support")) std::fprintf(stderr, "%s\n", qPrintable(text));
+// Without a desktop Qt remarks on all that is missing, though nothing here needs it.
+void ReportUnlessAboutDesktop(QtMsgType, const QMessageLogContext&, const QString& text) {
+    if (text.startsWith("This plugin does not support") || text.contains("XDG_RUNTIME_DIR")) return;
+    std::fprintf(stderr, "%s\n", qPrintable(text));
 }
 
 }  // namespace
@@ -51,7 +52,7 @@ void StartApplication() {
     static int argc = 1;
     static char name[] = "lumox";
     static char* argv[] = {name, nullptr};
-    qInstallMessageHandler(ReportUnlessAboutOffscreen);
+    qInstallMessageHandler(ReportUnlessAboutDesktop);
     QApplication::setDesktopSettingsAware(false);
     // Never deleted: modules may have windows for as long as the process runs.
     new QApplication(argc, argv);

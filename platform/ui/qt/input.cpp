@@ -141,6 +141,7 @@ bool Input::FilterWidgetEvent(QWidget& widget, QEvent& event) {
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseMove: return FilterMouse(widget, static_cast<QMouseEvent&>(event));
+        case QEvent::ShortcutOverride: m_keyMetPopup |= QApplication::activePopupWidget() != nullptr; return false;
         case QEvent::Shortcut: return m_polling || ClickByMnemonic(widget, static_cast<QShortcutEvent&>(event));
         case QEvent::FocusIn:
         case QEvent::FocusOut: ReportFocus(widget, static_cast<QFocusEvent&>(event)); return false;
@@ -167,6 +168,9 @@ bool Input::FilterKey(QWindow& window, QKeyEvent& event) {
         }
         return true;
     }
+
+    // A drop-down list closes on Enter or Esc while Qt still looks for a shortcut; the dialog must not get it as well.
+    if (std::exchange(m_keyMetPopup, false) && down && !QApplication::activePopupWidget()) return true;
 
     Peer* peer = QApplication::activePopupWidget() ? nullptr : TopLevelPeer(window);
     bool taken = false;

@@ -58,6 +58,7 @@ private:
     Rect m_confinement;
     unsigned m_modalCountAtPress = 0;
     std::bitset<VK_OTHER + 1> m_keysDown;
+    bool m_keyMetPopup = false;
 
     bool m_polling = false;
     std::deque<int> m_polledKeys;
