@@ -37,10 +37,10 @@ BITMAPINFOHEADER MakeDibHeader(Size size, int bitCount) {
             .biClrUsed = bitCount <= 8 ? 1U << bitCount : 0};
 }
 
-GlobalBlock AllocDib(Size size, int bitCount) {
+GlobalBlock AllocDib(Size size, int bitCount, BlockFill fill) {
     if (size.width < 1 || size.height < 1 || size.width > kMaxDibExtent || size.height > kMaxDibExtent) return {};
     const BITMAPINFOHEADER header = MakeDibHeader(size, bitCount);
-    GlobalBlock block = GlobalBlock::Allocate(sizeof header + header.biClrUsed * sizeof(RGBQUAD) + header.biSizeImage);
+    GlobalBlock block(GlobalAlloc(sizeof header + header.biClrUsed * sizeof(RGBQUAD) + header.biSizeImage, fill));
     if (block) DibView(block).Header() = header;
     return block;
 }

@@ -79,7 +79,7 @@ private:
 BITMAPINFOHEADER MakeDibHeader(Size size, int bitCount);
 
 // A black picture. Empty when memory is short or a side is outside 1..kMaxDibExtent.
-GlobalBlock AllocDib(Size size, int bitCount = 24);
+GlobalBlock AllocDib(Size size, int bitCount = 24, BlockFill fill = BlockFill::Zeros);
 // Empty when memory is short.
 GlobalBlock CopyDib(DibView source);
 

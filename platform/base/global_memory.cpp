@@ -30,10 +30,11 @@ size_t g_liveBlocks = 0;
 
 }  // namespace
 
-HGLOBAL GlobalAlloc(uint64_t size) {
+HGLOBAL GlobalAlloc(uint64_t size, BlockFill fill) {
     if (g_successesBeforeFailure >= 0 && g_successesBeforeFailure-- == 0) return nullptr;
     if (size > kLargestBlock) return nullptr;
-    void* memory = std::calloc(1, sizeof(GlobalBlockHeader) + size);
+    const size_t total = sizeof(GlobalBlockHeader) + size;
+    void* memory = fill == BlockFill::Zeros ? std::calloc(1, total) : std::malloc(total);
     if (!memory) return nullptr;
     ++g_liveBlocks;
     return new (memory) GlobalBlockHeader{size};

@@ -12,8 +12,11 @@ namespace lumox {
 struct GlobalBlockHeader;
 using HGLOBAL = GlobalBlockHeader*;
 
+// Only a caller that goes on to write every byte may do without the zeros.
+enum class BlockFill { Zeros, None };
+
 // A zero-filled block, aligned for any type. Null when memory is short or `size` is above `GetFreeSpace()`.
-HGLOBAL GlobalAlloc(uint64_t size);
+HGLOBAL GlobalAlloc(uint64_t size, BlockFill fill = BlockFill::Zeros);
 // Always returns null, for `handle = GlobalFree(handle)`. Like the next three, it accepts null.
 HGLOBAL GlobalFree(HGLOBAL handle);
 uint8_t* GlobalLock(HGLOBAL handle);

@@ -1,5 +1,6 @@
 #include "platform/media/video_decoder.h"
 
+#include <algorithm>
 #include <cstring>
 #include <span>
 #include <utility>
@@ -32,7 +33,7 @@ void CopyPalette(const AVFrame& picture, std::span<RGBQUAD> palette) {
 
 GlobalBlock CopyToDib(const AVFrame& picture) {
     const int bitCount = DibBitCount(picture.format);
-    GlobalBlock block = AllocDib({picture.width, picture.height}, bitCount);
+    GlobalBlock block = AllocDib({picture.width, picture.height}, bitCount, BlockFill::None);
     if (!block) return {};
     const DibView dib = block;
 
@@ -44,6 +45,7 @@ GlobalBlock CopyToDib(const AVFrame& picture) {
             ConvertRgbTo24(line, dib.Row(y), picture.width);
         else
             std::memcpy(dib.Row(y), line, lineBytes);
+        std::fill(dib.Row(y) + lineBytes, dib.Row(y + 1), 0);
     }
     return block;
 }

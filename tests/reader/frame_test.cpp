@@ -17,6 +17,9 @@ void ExpectPackedDib(const GlobalBlock& block, int bitCount, uint32_t colors) {
     EXPECT_EQ(dib.Header().biCompression, 0U);
     EXPECT_EQ(dib.Header().biSizeImage, dib.Stride() * dib.Height());
     EXPECT_EQ(block.Bytes().size(), dib.ByteCount());
+    const size_t lineBytes = (static_cast<size_t>(dib.Width()) * bitCount + 7) / 8;
+    for (int y = 0; y < dib.Height(); ++y)
+        EXPECT_THAT(std::vector(dib.Row(y) + lineBytes, dib.Row(y + 1)), testing::Each(0)) << "padding of row " << y;
 }
 
 TEST_F(FrameTest, EveryAviFrameIsWhatFfmpegDecodes) {
