@@ -61,10 +61,7 @@ void CDialog::Initialize() {
 
 int CDialog::DoModal() {
     const ModuleScope resources(m_module);
-    const auto close = qScopeGuard([this] {
-        if (IsWindow()) ShowWindow(false);
-        DestroyWindow();
-    });
+    const auto close = qScopeGuard([this] { DestroyWindow(); });
     CreateFromTemplate();
     const qt::ModalScope modal(Handle());
     GetPeer().Widget().setWindowModality(Qt::ApplicationModal);

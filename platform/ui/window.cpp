@@ -60,6 +60,7 @@ void CWnd::DestroyWindow() {
     for (const HWND child : std::vector(m_peer->Children())) {
         if (CWnd* window = FromHandle(child)) window->DestroyWindow();
     }
+    if (m_peer->GetFrame() && IsWindowVisible()) ShowFrame(*m_peer->GetFrame(), false);
     SendMessage({WM_NCDESTROY});
     m_peer.reset();
 }

@@ -43,6 +43,13 @@ Peer* TopLevelPeer(const QWindow& window) {
     return nullptr;
 }
 
+// True of a combo box whose own list has taken the focus.
+bool HoldsFocus(const QWidget& widget) {
+    const QWidget* holder = QApplication::focusWidget();
+    while (holder && holder != &widget) holder = holder->parentWidget();
+    return holder != nullptr;
+}
+
 // Qt would animate the press and click a moment later, in the middle of whatever runs by then.
 bool ClickByMnemonic(QWidget& widget, const QShortcutEvent& event) {
     auto* button = qobject_cast<QAbstractButton*>(&widget);
@@ -215,7 +222,7 @@ void Input::ReportFocus(QWidget& widget, const QFocusEvent& event) {
     const bool takesText = qobject_cast<QLineEdit*>(&widget) || qobject_cast<QPlainTextEdit*>(&widget) ||
                            qobject_cast<QComboBox*>(&widget);
     const bool willComeBack = event.reason() == Qt::ActiveWindowFocusReason || event.reason() == Qt::PopupFocusReason ||
-                              event.reason() == Qt::MenuBarFocusReason;
+                              event.reason() == Qt::MenuBarFocusReason || HoldsFocus(widget);
     if (event.lostFocus() && takesText && !willComeBack) peer->Notify(Notification::KillFocus);
 }
 

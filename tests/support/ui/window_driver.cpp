@@ -15,6 +15,15 @@ QWindow* TopLevel(const CWnd& window) {
     return window.GetPeer().Widget().window()->windowHandle();
 }
 
+// The offscreen display activates drop-down lists and menus, and has no window manager to undo that when they close.
+void Settle(const CWnd& window) {
+    PumpMessages();
+    const QWindow* active = QGuiApplication::focusWindow();
+    if (!window.IsWindow() || !TopLevel(window)->isVisible() || (active && active->isVisible())) return;
+    TopLevel(window)->requestActivate();
+    PumpMessages();
+}
+
 // The calls that Qt's own window-system plug-ins make. Presses lie far apart in time unless `soon` says otherwise,
 // and Qt makes the double-clicks itself.
 void SendMouse(const CWnd& window, QEvent::Type type, Qt::MouseButton button, Point point, bool soon = false) {
@@ -25,7 +34,7 @@ void SendMouse(const CWnd& window, QEvent::Type type, Qt::MouseButton button, Po
     const QPoint onScreen = window.GetPeer().Client().mapToGlobal(qt::ToQt(point));
     qt_handleMouseEvent(TopLevel(window), TopLevel(window)->mapFromGlobal(onScreen), onScreen, held, button, type, {},
                         timestamp);
-    PumpMessages();
+    Settle(window);
 }
 
 void ClickTimes(const CWnd& window, Qt::MouseButton button, Point point, int times) {
@@ -44,7 +53,7 @@ QWindow* KeyWindow(const CWnd& window) {
 void SendKey(const CWnd& window, QTest::KeyAction action, Qt::Key key, const QString& text,
              Qt::KeyboardModifiers modifiers = {}) {
     QTest::simulateEvent(KeyWindow(window), action == QTest::Press, key, modifiers, text, false);
-    PumpMessages();
+    Settle(window);
 }
 
 QString TextOf(int key) {
