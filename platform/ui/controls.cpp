@@ -184,6 +184,10 @@ int CSlider::GetValue() const {
     return GetPeer().As<QSlider>().value();
 }
 
+int CSlider::GetReleasedKey() const {
+    return GetPeer().As<qt::SliderWidget>().ReleasedKey();
+}
+
 void CSlider::SetValue(int value) {
     Quiet<QSlider>(*this)->setValue(value);
     GetParent()->SendMessage(GetPeer().CommandMessage(Notification::Changed));

@@ -103,6 +103,8 @@ public:
     int GetValue() const;
     // Limited to the range. Reports `Changed` before it returns, even when the value stays.
     void SetValue(int value);
+    // The key of the last `KeyUp`.
+    int GetReleasedKey() const;
 };
 
 // Two small arrows that report `SpinUp` and `SpinDown`.

@@ -258,6 +258,7 @@ void SliderWidget::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void SliderWidget::keyReleaseEvent(QKeyEvent* event) {
+    m_releasedKey = KeyFromQt(event->key());
     // Not for the Tab that has only just brought the focus here.
     if (!event->isAutoRepeat() && event->key() != Qt::Key_Tab) NotifyFrom(this, Notification::KeyUp);
 }

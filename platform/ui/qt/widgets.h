@@ -26,10 +26,15 @@ class SliderWidget : public QSlider {
 public:
     explicit SliderWidget(QWidget* parent) : QSlider(Qt::Horizontal, parent) {}
 
+    int ReleasedKey() const { return m_releasedKey; }
+
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+
+private:
+    int m_releasedKey = 0;
 };
 
 void SetWidgetColors(QWidget& widget, COLORREF text, COLORREF background);
