@@ -44,6 +44,12 @@ void CStatic::SetWindowText(std::string_view text) {
     GetPeer().As<QLabel>().setText(ToQt(text));
 }
 
+void CStatic::ShowPath(std::string_view path) {
+    constexpr int kEdges = 6;  // a framed label indents its text
+    auto& label = GetPeer().As<QLabel>();
+    label.setText(label.fontMetrics().elidedText(ToQt(path), Qt::ElideLeft, label.contentsRect().width() - kEdges));
+}
+
 void CStatic::SetColors(COLORREF text, COLORREF background) {
     qt::SetWidgetColors(GetPeer().Widget(), text, background);
 }

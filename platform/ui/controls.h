@@ -14,6 +14,8 @@ class CStatic : public CWnd {
 public:
     std::string GetWindowText() const override;
     void SetWindowText(std::string_view text) override;
+    // Sets the text. Of a path that is too long for the label it shows the end, which says most.
+    void ShowPath(std::string_view path);
     // Makes the label opaque.
     void SetColors(COLORREF text, COLORREF background);
 };

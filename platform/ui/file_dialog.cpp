@@ -131,15 +131,7 @@ void CFileDialog::ShowFolder(const std::string& folder) {
     m_subfolders = ListSubfolders(m_folder);
     Fill(Control<CListBox>(IDC_FILE_LIST), m_files);
     Fill(Control<CListBox>(IDC_FILE_FOLDER_LIST), m_subfolders);
-
-    // Of a long path, the end says most.
-    std::string shown = m_folder;
-    const int room = GetDlgItemRect(IDC_FILE_FOLDER).Width();
-    for (size_t cut = m_folder.find('/', 1); cut != std::string::npos && CDC::GetTextExtent(shown).width > room;
-         cut = m_folder.find('/', cut + 1)) {
-        shown = "..." + m_folder.substr(cut);
-    }
-    SetDlgItemText(IDC_FILE_FOLDER, shown);
+    Control<CStatic>(IDC_FILE_FOLDER).ShowPath(m_folder);
 }
 
 std::optional<std::string> CFileDialog::SelectedFile() const {
@@ -191,8 +183,9 @@ bool CFileDialog::MayAccept(const std::string& path) {
         return !FileExists(path) || MessageBox(path + "\nThis file already exists. Replace it?",
                                                {.buttons = MessageButtons::YesNo, .caption = caption}) == IDYES;
     }
-    if (!FileExists(path)) MessageBox(path + "\nCannot find this file.", {.caption = caption});
-    return FileExists(path);
+    if (!m_options.mustExist || FileExists(path)) return true;
+    MessageBox(path + "\nCannot find this file.", {.caption = caption});
+    return false;
 }
 
 std::optional<std::string> ChooseFile(FileDialogOptions options) {

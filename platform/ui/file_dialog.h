@@ -21,8 +21,9 @@ enum : int {
 };
 
 struct FileDialogOptions {
-    bool save = false;  // asks before a file is replaced; opening wants a file that exists
-    std::string title;  // in place of the template's caption
+    bool save = false;      // asks before a file is replaced
+    bool mustExist = true;  // for opening
+    std::string title;      // in place of the template's caption
     // "Text Files|*.txt|Pictures|*.bmp;*.gif||". Patterns match in any case.
     std::string filter;
     std::string defaultExtension;  // without its dot; added to a name that has none
