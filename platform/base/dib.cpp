@@ -52,10 +52,11 @@ GlobalBlock CopyDib(DibView source) {
 }
 
 std::vector<uint8_t> EncodeBmpFile(DibView dib) {
-    constexpr uint32_t kHeadersSize = 14 + sizeof(BITMAPINFOHEADER);
+    constexpr uint32_t kFileHeaderSize = 14;
     const BITMAPINFOHEADER& header = dib.Header();
-    const auto bitsOffset = static_cast<uint32_t>(kHeadersSize + dib.Palette().size_bytes());
-    const auto bitsSize = static_cast<uint32_t>(dib.Stride() * dib.Height());
+    const auto bitsOffset = static_cast<uint32_t>(kFileHeaderSize + (dib.Bits() - dib.Data()));
+    const auto bitsSize =
+        header.biCompression ? header.biSizeImage : static_cast<uint32_t>(dib.Stride() * dib.Height());
 
     ByteWriter file;
     file.Text("BM");
@@ -63,7 +64,7 @@ std::vector<uint8_t> EncodeBmpFile(DibView dib) {
     file.U32(0);
     file.U32(bitsOffset);
 
-    file.U32(sizeof(BITMAPINFOHEADER));
+    file.U32(header.biSize);
     file.I32(header.biWidth);
     file.I32(header.biHeight);
     file.U16(header.biPlanes);
@@ -75,7 +76,7 @@ std::vector<uint8_t> EncodeBmpFile(DibView dib) {
     file.U32(header.biClrUsed);
     file.U32(header.biClrImportant);
 
-    file.Bytes({dib.Data() + header.biSize, dib.Data() + dib.ByteCount()});
+    file.Bytes({dib.Data() + sizeof header, dib.Bits() + bitsSize});
     return std::move(file).Take();
 }
 

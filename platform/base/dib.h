@@ -83,7 +83,7 @@ GlobalBlock AllocDib(Size size, int bitCount = 24, BlockFill fill = BlockFill::Z
 // Empty when memory is short.
 GlobalBlock CopyDib(DibView source);
 
-// The picture as the bytes of a .bmp file.
+// The picture as the bytes of a .bmp file, with the header and compression that it has.
 std::vector<uint8_t> EncodeBmpFile(DibView dib);
 
 }  // namespace lumox

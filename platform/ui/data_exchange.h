@@ -2,10 +2,12 @@
 #pragma once
 
 #include <concepts>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 namespace lumox {
 
@@ -35,6 +37,15 @@ public:
               float maximum = std::numeric_limits<float>::max());
 
     void Check(int id, bool& value);
+    // A group of radio buttons, each with the value that it stands for.
+    template <class Value>
+    void Radio(Value& value, std::initializer_list<std::pair<int, std::type_identity_t<Value>>> buttons) {
+        for (const auto& [id, choice] : buttons) {
+            bool checked = choice == value;
+            Check(id, checked);
+            if (checked) value = choice;
+        }
+    }
     // The selection of a combo box or list box; -1 is none.
     void Index(int id, int& value);
 

@@ -75,11 +75,12 @@ std::vector<std::string> ListSubfolders(const std::string& folder) {
     return names;
 }
 
-layout::Item layout::FileBrowser() {
+layout::Item layout::FileBrowser(bool showName) {
     constexpr Size kListSize{180, 170};
+    const std::vector<Item> name{Label(IDC_FILE_NAME_LABEL, "File &Name:"), Edit(IDC_FILE_NAME).Grow()};
+    const std::vector<Item> folder{Label("Folder:"), Label(IDC_FILE_FOLDER).Grow()};
     return Column({
-        Grid({{Label(IDC_FILE_NAME_LABEL, "File &Name:"), Edit(IDC_FILE_NAME).Grow()},
-              {Label("Folder:"), Label(IDC_FILE_FOLDER).Grow()}}),
+        showName ? Grid({name, folder}) : Stack({Row(name).Hidden(), Row(folder)}),
         Row({Column({Label("&Files:"), ListBox(IDC_FILE_LIST, kListSize).Grow()}).Gap(3).Grow(),
              Column({Label("F&olders:"), ListBox(IDC_FILE_FOLDER_LIST, kListSize).Grow()}).Gap(3).Grow()})
             .Grow(),

@@ -81,7 +81,8 @@ std::vector<std::string> ListSubfolders(const std::string& folder);
 namespace layout {
 
 // The file name, the lists of files and folders, and the file types.
-Item FileBrowser();
+// A dialog that works from the list alone has the name hidden.
+Item FileBrowser(bool showName = true);
 
 }  // namespace layout
 }  // namespace lumox
