@@ -23,6 +23,7 @@ struct Command {
 };
 
 constexpr std::array kCommands = std::to_array<Command>({
+    {.name = "screen", .arguments = "[CLIP]", .summary = "the screen animation dialog", .run = RunScreen},
     {.name = "frame",
      .arguments = "CLIP N -o OUT.bmp",
      .summary = "frame N of a clip, counting from 0, through the reader",

@@ -10,5 +10,6 @@ enum class ExitStatus { Done = 0, Cancelled = 1, Error = 2 };
 // A command gets only the operands and options that its row allows. It reports an error by throwing HostError.
 ExitStatus RunFrame(const Options& options);
 ExitStatus RunRender(const Options& options);
+ExitStatus RunScreen(const Options& options);
 
 }  // namespace lumox::host
