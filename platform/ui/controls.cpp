@@ -98,6 +98,14 @@ void CEdit::SelectAll() {
     GetPeer().As<QPlainTextEdit>().selectAll();
 }
 
+void CEdit::SetBoldFont(int height) {
+    QWidget& widget = GetPeer().Widget();
+    QFont font = widget.font();
+    font.setPixelSize(font.pixelSize() * height / widget.fontMetrics().height());
+    font.setBold(true);
+    widget.setFont(font);
+}
+
 void CEdit::SetColors(COLORREF text, COLORREF background) {
     qt::SetWidgetColors(GetPeer().Widget(), text, background);
 }

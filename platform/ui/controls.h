@@ -43,6 +43,8 @@ public:
     // In characters. Only for an edit of one line.
     void LimitText(int length);
     void SelectAll();
+    // The dialogs' typeface in bold, with lines of `height` pixels.
+    void SetBoldFont(int height);
     void SetColors(COLORREF text, COLORREF background);
 };
 

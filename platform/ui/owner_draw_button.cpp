@@ -31,13 +31,18 @@ CButton& COwnerDrawButton::Button() const {
 }
 
 void CBitmapButton::AutoLoad(int id, CDialog& dialog) {
-    const std::string name = dialog.GetDlgItemText(id);
-    m_up = LoadBitmap(name + "U");
-    m_down = FindBitmap(name + "D");
-    m_focused = FindBitmap(name + "F");
-    m_disabled = FindBitmap(name + "X");
     SubclassDlgItem(id, dialog);
+    LoadBitmaps(dialog.GetDlgItemText(id));
     Button().SetClientSize(m_up.GetSize());
+}
+
+void CBitmapButton::LoadBitmaps(std::string_view name) {
+    const std::string stem(name);
+    m_up = LoadBitmap(stem + "U");
+    m_down = FindBitmap(stem + "D");
+    m_focused = FindBitmap(stem + "F");
+    m_disabled = FindBitmap(stem + "X");
+    Button().Invalidate();
 }
 
 void CBitmapButton::DrawItem(CDC& dc, ButtonState state) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "platform/ui/controls.h"
 
@@ -40,6 +41,8 @@ class CBitmapButton : public COwnerDrawButton {
 public:
     // Subclasses the button and gives it the size of its picture.
     void AutoLoad(int id, CDialog& dialog);
+    // From now on shows the bitmaps of another name.
+    void LoadBitmaps(std::string_view name);
 
 protected:
     void DrawItem(CDC& dc, ButtonState state) override;
