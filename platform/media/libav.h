@@ -9,6 +9,7 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 }
 
@@ -21,6 +22,7 @@ struct AvDeleter {
     void operator()(AVFormatContext* input) const { avformat_close_input(&input); }
     void operator()(AVFrame* frame) const { av_frame_free(&frame); }
     void operator()(AVPacket* packet) const { av_packet_free(&packet); }
+    void operator()(SwrContext* converter) const { swr_free(&converter); }
     void operator()(SwsContext* scaler) const { sws_freeContext(scaler); }
 };
 

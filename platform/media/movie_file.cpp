@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/media/packet_reader.h"
+#include "platform/media/sound_decoder.h"
 #include "platform/media/video_decoder.h"
 
 namespace lumox {
@@ -96,6 +97,13 @@ std::optional<int64_t> MovieFile::ReadSamples(int64_t first, int64_t count, std:
     if (!m_audio || !m_audio->MoveTo(first)) return std::nullopt;
     if (sampleSize == 0) return CopyPackets(*m_audio, first, count, buffer);
     return CopyEvenSamples(*m_audio, first, sampleSize, wanted) ? std::optional(count) : std::nullopt;
+}
+
+std::unique_ptr<SoundSource> MovieFile::OpenSound() const {
+    if (!Audio()) return nullptr;
+    const AVISTREAMINFO& leading = Video() ? Video()->info : Audio()->info;
+    return media::SoundDecoder::Open(media::OpenInput(m_path, m_headers.waveDataOffset ? "wav" : "avi"),
+                                     Audio()->number, SampleToTime(leading, leading.dwStart));
 }
 
 int64_t SampleToTime(const AVISTREAMINFO& stream, int64_t sample) {

@@ -12,6 +12,7 @@
 #include "platform/base/global_memory.h"
 #include "platform/media/avi_info.h"
 #include "platform/media/movie_headers.h"
+#include "platform/media/sound_source.h"
 
 namespace lumox {
 
@@ -45,6 +46,9 @@ public:
     // Copies up to `count` samples as they are stored, stopping at the end of the stream or of the buffer, and returns
     // how many. Nothing when not one can be read, or the file lacks some that it promises.
     std::optional<int64_t> ReadSamples(int64_t first, int64_t count, std::span<uint8_t> buffer);
+    // The sound, decoded, counting from the first frame. It has a place of its own and may outlive this object.
+    // Null when there is no sound, or none that can be decoded.
+    std::unique_ptr<SoundSource> OpenSound() const;
 
 private:
     MovieFile(std::string_view path, InputFile file, const media::MovieHeaders& headers);

@@ -73,6 +73,19 @@ std::string MakeWave(const TempFolder& folder, std::string_view name, std::span<
     return folder.Write(name, std::move(file).Take());
 }
 
+std::string MakeWave(const TempFolder& folder, std::string_view name, const std::vector<int16_t>& values) {
+    ByteWriter samples;
+    for (const int16_t value : values) samples.I16(value);
+    return MakeWave(folder, name, std::move(samples).Take());
+}
+
+std::vector<uint8_t> OneNoteMidiFile() {
+    // clang-format off
+    return {'M', 'T', 'h', 'd', 0, 0, 0, 6,  0, 0,  0, 1,  0, 100,  // 100 ticks a beat
+            'M', 'T', 'r', 'k', 0, 0, 0, 12,  100, 0x90, 60, 127,  100, 0x80, 60, 0,  0, 0xFF, 0x2F, 0};
+    // clang-format on
+}
+
 std::string MakeStill(const TempFolder& folder, std::string_view name, Size size, std::string_view gmOptions) {
     return MakeWith("gm convert rose: -resize " + SizeText(size) + "! -depth 8 " + std::string(gmOptions), folder,
                     name);

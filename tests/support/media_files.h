@@ -44,6 +44,11 @@ struct WaveRecipe {
 // A PCM wave file that holds exactly `samples`.
 std::string MakeWave(const TempFolder& folder, std::string_view name, std::span<const uint8_t> samples,
                      const WaveRecipe& recipe = {});
+// A wave file of one channel at 8000 samples a second.
+std::string MakeWave(const TempFolder& folder, std::string_view name, const std::vector<int16_t>& values);
+
+// A MIDI file of one track that holds middle C on a piano from 500 ms to its end at 1000 ms.
+std::vector<uint8_t> OneNoteMidiFile();
 
 // A small photograph, in the format that the extension names. `gmOptions` such as "-colors 16" change it first.
 std::string MakeStill(const TempFolder& folder, std::string_view name, Size size = {64, 48},
