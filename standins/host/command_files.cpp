@@ -1,6 +1,7 @@
 #include "standins/host/command_files.h"
 
 #include "platform/base/file.h"
+#include "reader/qrvavi.h"
 #include "standins/host/core/host_error.h"
 
 namespace lumox::host {
@@ -8,6 +9,13 @@ namespace lumox::host {
 std::optional<SequenceInfo> SequenceOf(const Options& options) {
     if (!options.sequenceCount) return std::nullopt;
     return SequenceInfo{.fileCount = *options.sequenceCount, .framesPerSecond = kDefaultFrameRate};
+}
+
+std::string PathForReader(ScratchFolder& scratch, const std::string& clip, bool isSequence) {
+    // Leaves room for the number in a sequence's file names to grow.
+    constexpr size_t kLongestPath = kSequenceNameSize - sizeof "32767";
+    // A sequence may have any extension, and needs its own name to find the other files.
+    return isSequence && clip.size() <= kLongestPath ? clip : scratch.ShortPath(clip, kLongestPath);
 }
 
 void AddClips(Timeline& timeline, const Options& options, size_t firstOperand) {

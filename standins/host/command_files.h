@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/base/dib.h"
+#include "standins/host/core/scratch_folder.h"
 #include "standins/host/core/timeline.h"
 #include "standins/host/options.h"
 
@@ -13,6 +14,9 @@ namespace lumox::host {
 
 // What --sequence describes.
 std::optional<SequenceInfo> SequenceOf(const Options& options);
+
+// A path to `clip` that is short enough for the reader, if need be through a link in `scratch`.
+std::string PathForReader(ScratchFolder& scratch, const std::string& clip, bool isSequence);
 
 // Adds the clips that the operands from `firstOperand` on name, or the sample clip when there are none.
 void AddClips(Timeline& timeline, const Options& options, size_t firstOperand = 0);

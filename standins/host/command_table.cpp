@@ -24,6 +24,10 @@ struct Command {
 
 constexpr std::array kCommands = std::to_array<Command>({
     {.name = "screen", .arguments = "[CLIP]", .summary = "the screen animation dialog", .run = RunScreen},
+    {.name = "play",
+     .arguments = "[CLIP]",
+     .summary = "the clip player and trimmer; CLIP may also be a WAV or MID file",
+     .run = RunPlay},
     {.name = "frame",
      .arguments = "CLIP N -o OUT.bmp",
      .summary = "frame N of a clip, counting from 0, through the reader",

@@ -8,12 +8,6 @@
 #include "standins/host/core/scratch_folder.h"
 
 namespace lumox::host {
-namespace {
-
-// Leaves room for the number in a sequence's file names to grow.
-constexpr size_t kLongestPath = kSequenceNameSize - sizeof "32767";
-
-}  // namespace
 
 ExitStatus RunFrame(const Options& options) {
     const std::string& clip = options.operands[0];
@@ -21,8 +15,7 @@ ExitStatus RunFrame(const Options& options) {
     const int number = ParseNumber("the frame number", options.operands[1], 0, sequence ? INT16_MAX : INT32_MAX);
 
     ScratchFolder scratch;
-    // A sequence may have any extension, and needs its own name to find the other files.
-    const std::string path = sequence && clip.size() <= kLongestPath ? clip : scratch.ShortPath(clip, kLongestPath);
+    const std::string path = PathForReader(scratch, clip, sequence.has_value());
     const SequenceInfo* description = sequence ? &*sequence : nullptr;
     const GlobalBlock frame = GlobalBlock::Adopt(QRV_AVIVIDEOREADFRAME(path.c_str(), number, &description));
     if (!frame) throw HostError(Format("cannot read frame %d of %s", number, clip.c_str()));
