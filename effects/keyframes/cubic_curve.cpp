@@ -24,10 +24,13 @@ constexpr CurveMatrix kBSpline = Scaled({{{-1, 3, -3, 1}, {3, -6, 3, 0}, {-3, 0,
 CurveVector Multiply(const CurveMatrix& matrix, const CurveVector& vector) {
     CurveVector product;
     for (size_t row = 0; row < 4; ++row) {
+        double x = 0;
+        double y = 0;
         for (size_t column = 0; column < 4; ++column) {
-            product[row].x += matrix[row][column] * vector[column].x;
-            product[row].y += matrix[row][column] * vector[column].y;
+            x += double{matrix[row][column]} * vector[column].x;
+            y += double{matrix[row][column]} * vector[column].y;
         }
+        product[row] = {static_cast<float>(x), static_cast<float>(y)};
     }
     return product;
 }

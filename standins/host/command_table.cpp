@@ -23,6 +23,12 @@ struct Command {
 };
 
 constexpr std::array kCommands = std::to_array<Command>({
+    {.name = "effect",
+     .arguments = "CODE [CLIP]",
+     .summary = "the dialog of one effect; settings that are zero or empty are not printed",
+     .run = RunEffect,
+     .minOperands = 1,
+     .maxOperands = 2},
     {.name = "screen", .arguments = "[CLIP]", .summary = "the screen animation dialog", .run = RunScreen},
     {.name = "play",
      .arguments = "[CLIP]",

@@ -8,6 +8,7 @@ namespace lumox::host {
 enum class ExitStatus { Done = 0, Cancelled = 1, Error = 2 };
 
 // A command gets only the operands and options that its row allows. It reports an error by throwing HostError.
+ExitStatus RunEffect(const Options& options);
 ExitStatus RunFrame(const Options& options);
 ExitStatus RunPlay(const Options& options);
 ExitStatus RunRender(const Options& options);

@@ -1,0 +1,62 @@
+#include "effects/effect_table.h"
+
+#include <type_traits>
+
+#include "effects/dialogs/brightness_contrast_dialog.h"
+#include "effects/dialogs/channel_map_dialog.h"
+#include "effects/dialogs/color_balance_dialog.h"
+#include "effects/dialogs/color_filter_dialog.h"
+#include "effects/dialogs/color_offset_dialog.h"
+#include "effects/dialogs/flip_dialog.h"
+#include "effects/dialogs/mirror_dialog.h"
+#include "effects/dialogs/mosaic_dialog.h"
+#include "effects/dialogs/posterize_dialog.h"
+#include "effects/dialogs/single_value_effect_dialog.h"
+#include "effects/dialogs/twirl_lens_rotate_dialog.h"
+
+namespace lumox::fx {
+namespace {
+
+template <class Dialog>
+std::unique_ptr<CEffectDialogBase> Create(EffectCode code) {
+    if constexpr (std::is_constructible_v<Dialog, EffectCode, CWnd*>) {
+        return std::make_unique<Dialog>(code, nullptr);
+    } else {
+        return std::make_unique<Dialog>(nullptr);
+    }
+}
+
+struct EffectRow {
+    EffectCode code;
+    std::unique_ptr<CEffectDialogBase> (*create)(EffectCode);
+};
+
+// In alphabetical order.
+constexpr EffectRow kEffectTable[] = {
+    {EffectCode::BinaryColor, Create<CSingleValueEffectDialog>},
+    {EffectCode::BrightnessContrast, Create<CBrightnessContrastDialog>},
+    {EffectCode::ChannelMap, Create<CChannelMapDialog>},
+    {EffectCode::ColorBalance, Create<CColorBalanceDialog>},
+    {EffectCode::ColorFilter, Create<CColorFilterDialog>},
+    {EffectCode::ColorOffset, Create<CColorOffsetDialog>},
+    {EffectCode::Crystallize, Create<CSingleValueEffectDialog>},
+    {EffectCode::Flip, Create<CFlipDialog>},
+    {EffectCode::Mirror, Create<CMirrorDialog>},
+    {EffectCode::Mosaic, Create<CMosaicDialog>},
+    {EffectCode::Posterize, Create<CPosterizeDialog>},
+    {EffectCode::Sharpen, Create<CSingleValueEffectDialog>},
+    {EffectCode::Smoothen, Create<CSingleValueEffectDialog>},
+    {EffectCode::Solarize, Create<CSingleValueEffectDialog>},
+    {EffectCode::TwirlLensRotate, Create<CTwirlLensRotateDialog>},
+};
+
+}  // namespace
+
+std::unique_ptr<CEffectDialogBase> CreateEffectDialog(EffectCode code, EffectCode editedCode) {
+    for (const EffectRow& row : kEffectTable) {
+        if (row.code == code) return row.create(editedCode);
+    }
+    return nullptr;
+}
+
+}  // namespace lumox::fx

@@ -1,0 +1,22 @@
+// The ids of the Color Balance dialog.
+#pragma once
+
+namespace lumox::fx {
+
+enum : int {
+    IDD_COLOR_BALANCE = 201,
+    IDC_BALANCE_RED = 1035,
+    IDC_BALANCE_RED_LABEL = 1038,
+    IDC_BALANCE_RED_READOUT = 1041,
+    IDC_BALANCE_RED_UNIT = 1034,
+    IDC_BALANCE_GREEN = 1036,
+    IDC_BALANCE_GREEN_LABEL = 1039,
+    IDC_BALANCE_GREEN_READOUT = 1042,
+    IDC_BALANCE_GREEN_UNIT = 1044,
+    IDC_BALANCE_BLUE = 1037,
+    IDC_BALANCE_BLUE_LABEL = 1040,
+    IDC_BALANCE_BLUE_READOUT = 1043,
+    IDC_BALANCE_BLUE_UNIT = 1045,
+};
+
+}  // namespace lumox::fx
