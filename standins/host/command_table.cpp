@@ -30,6 +30,7 @@ constexpr std::array kCommands = std::to_array<Command>({
      .minOperands = 1,
      .maxOperands = 2},
     {.name = "screen", .arguments = "[CLIP]", .summary = "the screen animation dialog", .run = RunScreen},
+    {.name = "cel", .arguments = "[CLIP]", .summary = "the cel animation dialog", .run = RunCel},
     {.name = "play",
      .arguments = "[CLIP]",
      .summary = "the clip player and trimmer; CLIP may also be a WAV or MID file",

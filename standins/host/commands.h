@@ -13,5 +13,6 @@ ExitStatus RunFrame(const Options& options);
 ExitStatus RunPlay(const Options& options);
 ExitStatus RunRender(const Options& options);
 ExitStatus RunScreen(const Options& options);
+ExitStatus RunCel(const Options& options);
 
 }  // namespace lumox::host
