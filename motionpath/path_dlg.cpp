@@ -61,6 +61,7 @@ void CPathDlg::OnInitDialog() {
     m_keyBar.SetY(GetDlgItemRect(IDC_KEY_BAR).top);
     m_fullScreen = MakeFullScreenWindow();
     m_fullScreen->CreateFullScreen(*this);
+    KeySlider().SetFocus();
     ShowTimes();
     Refresh();
 }
@@ -182,6 +183,8 @@ int CPathDlg::OnSetCursor(Point point) {
 void CPathDlg::OnLButtonDown(Point point) {
     m_fullScreen->Leave();
     if (m_quickPlay.IsPlaying() || ActiveTool().IsDragging()) return;
+    // What was typed goes to the node that it was meant for, and the Delete key means a key frame again.
+    if (dynamic_cast<CEdit*>(GetFocus())) KeySlider().SetFocus();
     if (m_keyBar.Press(point)) {
         SetCapture();
         SetCursor(IDC_KEY_CURSOR);

@@ -91,8 +91,9 @@ protected:
 
     // Into a 24-bit picture, with these effects on the clip.
     void RenderClip(int32_t time, DibView picture, const QRV_FILTERS* chain) const;
-    enum class Times { OfClip, OfNewPath };
-    void ReplacePath(MotionPathPtr path, Times times = Times::OfClip);
+    // Whose start and end the new path has.
+    enum class Times { OfOldPath, OfNewPath };
+    void ReplacePath(MotionPathPtr path, Times times = Times::OfOldPath);
     // After any change: rewrites the node's fields and repaints.
     void Refresh();
     void CancelDrags();

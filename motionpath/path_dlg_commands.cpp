@@ -13,12 +13,12 @@ namespace lumox::anim {
 
 void CPathDlg::ReplacePath(MotionPathPtr path, Times times) {
     CancelDrags();
+    if (times == Times::OfOldPath) {
+        path->header->startTime = Header().startTime;
+        path->header->endTime = Header().endTime;
+    }
     m_path.Reset(*path);
     m_workingPath.Replace(std::move(path));
-    if (times == Times::OfClip) {
-        Header().startTime = m_clip.start;
-        Header().endTime = m_clip.end;
-    }
     ShowTimes();
     Refresh();
 }

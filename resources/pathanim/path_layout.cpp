@@ -36,7 +36,7 @@ Item KeyFrameControls(int sliderId, int iconId) {
         Row({
             Label("Key Frame (KF) Controls"),
             Icon(iconId, IDB_KEY_FRAME, {20, 11}),
-            Stack({Label(IDC_KEY_PERCENT, "100"), TimeField(IDC_KEY_TIME), Button(IDC_ENTER, "").Default().Width(1)})
+            Stack({Label(IDC_KEY_PERCENT, "100"), TimeField(IDC_KEY_TIME), Button(IDC_ENTER, "").Default()})
                 .Hidden().Grow(),
             Button(IDC_DELETE_KEY, "&Delete KF"),
             Button(IDC_CLEAR_KEYS, "Clear &All KFs"),

@@ -158,7 +158,6 @@ TEST_F(ScreenAnimationTest, DeleteRemovesAKeyFrameUnlessAnEditHasTheFocus) {
         dialog.PressKey(VK_DELETE);
         EXPECT_THAT(Keys(), ElementsAre(0, 25, 50, 75, 100));
 
-        dialog.Click(IDC_SNAP_CORNER);
         dialog.Press(KeyMarker(dialog, 75));
         dialog.PressKey(VK_DELETE);
         dialog.MoveTo(KeyMarker(dialog, 90));
@@ -197,6 +196,10 @@ TEST_F(ScreenAnimationTest, ASavedPathComesBackWithItsEdgeMode) {
         dialog.ChooseMenu(ID_CURVE);
         dialog.ChooseMenu(ID_SCREEN_FLIP_HORIZONTALLY);
         ExpectFileDialog(file);
+        dialog.ChooseMenu(ID_SAVE_PATH);
+
+        ExpectFileDialog("/proc/unwritable.sa");
+        ExpectMessage("Fail to save the path file!");
         dialog.ChooseMenu(ID_SAVE_PATH);
     });
     const std::string cut = m_folder.Write("cut.sa", "M");
