@@ -38,27 +38,20 @@ std::vector<MenuItem> Menu() {
 }
 
 Item Buttons() {
-    return Column({
-        Button(IDOK, "&OK"),
-        Button(IDCANCEL, "&Cancel"),
-        Button(IDC_CEL_HELP, "&Help"),
-        Space(8),
-        Button(IDC_CEL_QUICK_PLAY, "&QuickPlay"),
-        Stretch(),
-    });
+    return Column({Button(IDOK, "&OK"), Button(IDCANCEL, "&Cancel"), Button(IDC_CEL_HELP, "&Help"), Stretch()});
 }
 
 Item Fields() {
     return Column({
+        Row({Button(IDC_ATTACH_CEL, " &Attach New Cel...").Grow(), Button(IDC_CEL_QUICK_PLAY, "&QuickPlay").Grow()}),
         Row({
-            Label("#"), Edit(IDC_CEL_NODE_NUMBER).Width(32).ReadOnly(), Label("node at (x,y):"),
-            Edit(IDC_CEL_NODE_X).Width(kNumberWidth), Edit(IDC_CEL_NODE_Y).Width(kNumberWidth),
+            Label("#"), Edit(IDC_CEL_NODE_NUMBER).Width(kNumberWidth).ReadOnly(), Label("node at (x,y):"),
+            Edit(IDC_CEL_NODE_X).Width(kNumberWidth).Grow(), Edit(IDC_CEL_NODE_Y).Width(kNumberWidth).Grow(),
         }),
         Group("Animation Speed", Grid({
             {Label("Use sequence"), Edit(IDC_CEL_REPEAT).Width(kNumberWidth), Label("times")},
             {Label("Each cel"), Edit(IDC_FRAMES_PER_CEL).Width(kNumberWidth), Label("frames")},
         })),
-        Button(IDC_ATTACH_CEL, " &Attach New Cel..."),
     });
 }
 // clang-format on
