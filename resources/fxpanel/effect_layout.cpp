@@ -171,6 +171,14 @@ Item SpinEdit(int editId, int spinId) {
     return Row({Edit(editId).Width(48), Spin(spinId)}).Gap(0);
 }
 
+Item FileLabel(int id) {
+    return Label(id).Sunken().Sized({110, 20}).Grow();
+}
+
+Item FileChoice(int buttonId, std::string caption, int labelId) {
+    return Row({Button(buttonId, std::move(caption)), FileLabel(labelId)});
+}
+
 Item OutsideEdgeChoices(Item otherRadio, int solidColorId, int swatchId) {
     return Column({std::move(otherRadio), Row({Radio(solidColorId, "Use Solid Color"), Swatch(swatchId)})});
 }

@@ -63,6 +63,9 @@ layout::Item CompactSliders(const std::vector<SliderRow>& rows);
 
 layout::Item Swatch(int id);
 layout::Item SpinEdit(int editId, int spinId);
+// Where a file slot names its file: alone, and after the button that chooses it.
+layout::Item FileLabel(int id);
+layout::Item FileChoice(int buttonId, std::string caption, int labelId);
 
 // What fills the frame around a distorted picture: one other thing, or the colour of the swatch.
 layout::Item OutsideEdgeChoices(layout::Item otherRadio, int solidColorId, int swatchId);
