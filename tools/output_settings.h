@@ -4,11 +4,17 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/base/geometry.h"
+
 namespace lumox {
 
 enum class RenderKind : int16_t { Preview = 0, Movie = 1, Conversion = 2, MorphWarp = 3 };
 
 enum class ImageFileType : int16_t { Bmp = 0, Pcx = 2, Tga = 3, Tif = 4, Jpg = 5, Pct = 6 };
+
+// The frame sizes that the dialog accepts, for video, images and animations alike.
+inline constexpr Size kSmallestOutput{32, 24};
+inline constexpr Size kLargestOutput{1280, 960};
 
 // As `VCompressionType`.
 inline constexpr uint32_t kNoCompression = 0;

@@ -14,5 +14,8 @@ ExitStatus RunPlay(const Options& options);
 ExitStatus RunRender(const Options& options);
 ExitStatus RunScreen(const Options& options);
 ExitStatus RunCel(const Options& options);
+ExitStatus RunOutput(const Options& options);
+ExitStatus RunMask(const Options& options);
+ExitStatus RunScope(const Options& options);
 
 }  // namespace lumox::host
