@@ -17,6 +17,7 @@
 #include <stdexcept>
 
 #include "platform/ui/qt/convert.h"
+#include "platform/ui/qt/input.h"
 #include "platform/ui/qt/peer.h"
 #include "platform/ui/resources.h"
 #include "platform/ui/window_class.h"
@@ -191,7 +192,10 @@ private:
         auto* combo = new QComboBox(m_parent);
         for (const std::string& item : control.items) combo->addItem(qt::ToQt(item));
         combo->setCurrentIndex(CItemList::kNoSelection);
-        Report(combo, &QComboBox::activated, Notification::SelChanged);
+        // Only once the key that closed the list is spent, since the handler may open a dialog.
+        QObject::connect(combo, &QComboBox::activated, [combo] {
+            Input::Get().Post(combo, [combo] { NotifyFrom(combo, Notification::SelChanged); });
+        });
         return combo;
     }
 
