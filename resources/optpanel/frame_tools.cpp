@@ -19,7 +19,7 @@ const DialogResource kCutoutMask(kModule, IDD_CUTOUT_MASK, [] {
     Item buttons =
         Row({Button(IDC_REVERSE, "&Reverse"), Button(IDC_CLEAR_CUTS, "&Clear All Cuts"), Button(IDC_SAVE_MASK, "&Save"),
              Stretch(), Button(IDC_TOOL_HELP, "&Help"), Button(IDOK, "&Close").Default()});
-    return Dialog("Make Cut-out Mask", Column({Frame(IDC_MASK_PREVIEW, {480, 400}).Aligned(Align::Center),
+    return Dialog("Make Cut-out Mask", Column({Frame(IDC_MASK_PREVIEW, {480, 360}).Aligned(Align::Center),
                                                FrameSlider(), Space(), std::move(buttons)}));
 });
 

@@ -40,6 +40,7 @@ std::optional<std::string_view> TitleOf(RenderKind kind) {
 
 std::optional<std::string> ChooseSettingsFile(int titleId) {
     return ChooseFile({.save = titleId == IDS_SAVE_SETTINGS_TITLE,
+                       .mustExist = false,
                        .title = LoadString(titleId),
                        .filter = "*.ost|*.ost||",
                        .defaultExtension = "ost"});
@@ -94,7 +95,7 @@ void COutputSettingsDialog::OnLoadSettings() {
         MessageBox("Unable to load the output setting file");
         return;
     }
-    SetDlgItemText(IDC_SETTINGS_FILE, *path);
+    Control<CStatic>(IDC_SETTINGS_FILE).ShowPath(*path);
     ShowSettings(0);
     m_video.ShowLoaded();
 }
