@@ -27,7 +27,7 @@ public:
     // Both tell whether the control was this piece's.
     virtual bool OnCommand(Command) { return false; }
     virtual bool OnSliderMoved(int /*id*/, int /*position*/) { return false; }
-    // OK was pressed: stores what is still being typed. False keeps the dialog open.
+    // Stores what is still being typed, for a button that a key has pressed without taking the focus. False stops it.
     virtual bool Commit() { return true; }
 
     // The cursor, where the piece has one to show.

@@ -160,7 +160,7 @@ void CEffectDialogBase::RenderPreview(QRV_FILTERS* effect) {
 }
 
 void CEffectDialogBase::OnShowEffect() {
-    if (!m_preview) return;
+    if (!m_preview || !m_pieces.Commit()) return;
     KeyframeRecord& key = *m_pScratch->keyframes;
     SaveToKeyframe(key, false);
     key.position = static_cast<int16_t>(m_keys.Cursor());
@@ -228,6 +228,7 @@ void CEffectDialogBase::UpdatePanel() {
 }
 
 void CEffectDialogBase::OnAddKeyframe() {
+    if (!m_pieces.Commit()) return;
     try {
         if (KeyframeRecord* key = m_keys.AddAtCursor()) SaveToKeyframe(*key, true);
     } catch (const std::bad_alloc&) {
@@ -268,6 +269,7 @@ void CEffectDialogBase::OnKeyframesButton() {
 }
 
 void CEffectDialogBase::OnCopySettings() {
+    if (!m_pieces.Commit()) return;
     SaveToKeyframe(*m_pClipboard, false);
     m_panelState.pasteEnabled = true;
     UpdatePanel();
