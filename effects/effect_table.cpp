@@ -7,11 +7,23 @@
 #include "effects/dialogs/color_balance_dialog.h"
 #include "effects/dialogs/color_filter_dialog.h"
 #include "effects/dialogs/color_offset_dialog.h"
+#include "effects/dialogs/color_replacement_dialog.h"
+#include "effects/dialogs/convolution_dialog.h"
+#include "effects/dialogs/displacement_dialog.h"
+#include "effects/dialogs/edge_detection_dialog.h"
+#include "effects/dialogs/emboss_dialog.h"
 #include "effects/dialogs/flip_dialog.h"
+#include "effects/dialogs/kaleidoscope_dialog.h"
 #include "effects/dialogs/mirror_dialog.h"
 #include "effects/dialogs/mosaic_dialog.h"
+#include "effects/dialogs/noise_color_dialog.h"
+#include "effects/dialogs/noise_diffusion_dialog.h"
+#include "effects/dialogs/pointillist_dialog.h"
 #include "effects/dialogs/posterize_dialog.h"
+#include "effects/dialogs/repetition_dialog.h"
 #include "effects/dialogs/single_value_effect_dialog.h"
+#include "effects/dialogs/texturize_dialog.h"
+#include "effects/dialogs/tone_adjustment_dialog.h"
 #include "effects/dialogs/twirl_lens_rotate_dialog.h"
 
 namespace lumox::fx {
@@ -34,19 +46,34 @@ struct EffectRow {
 // In alphabetical order.
 constexpr EffectRow kEffectTable[] = {
     {EffectCode::BinaryColor, Create<CSingleValueEffectDialog>},
+    {EffectCode::BlackWhiteBalance, Create<CNoiseDiffusionDialog>},
     {EffectCode::BrightnessContrast, Create<CBrightnessContrastDialog>},
     {EffectCode::ChannelMap, Create<CChannelMapDialog>},
     {EffectCode::ColorBalance, Create<CColorBalanceDialog>},
     {EffectCode::ColorFilter, Create<CColorFilterDialog>},
     {EffectCode::ColorOffset, Create<CColorOffsetDialog>},
+    {EffectCode::ColorPass, Create<CColorReplacementDialog>},
+    {EffectCode::ColorReplacement, Create<CColorReplacementDialog>},
+    {EffectCode::Convolution, Create<CConvolutionDialog>},
     {EffectCode::Crystallize, Create<CSingleValueEffectDialog>},
+    {EffectCode::Displacement, Create<CDisplacementDialog>},
+    {EffectCode::EdgeDetection, Create<CEdgeDetectionDialog>},
+    {EffectCode::Emboss, Create<CEmbossDialog>},
     {EffectCode::Flip, Create<CFlipDialog>},
+    {EffectCode::HueAndSaturation, Create<CNoiseDiffusionDialog>},
+    {EffectCode::Kaleidoscope, Create<CKaleidoscopeDialog>},
     {EffectCode::Mirror, Create<CMirrorDialog>},
     {EffectCode::Mosaic, Create<CMosaicDialog>},
+    {EffectCode::NoiseColor, Create<CNoiseColorDialog>},
+    {EffectCode::NoiseDiffusion, Create<CNoiseDiffusionDialog>},
+    {EffectCode::Pointillist, Create<CPointillistDialog>},
     {EffectCode::Posterize, Create<CPosterizeDialog>},
+    {EffectCode::Repetition, Create<CRepetitionDialog>},
     {EffectCode::Sharpen, Create<CSingleValueEffectDialog>},
     {EffectCode::Smoothen, Create<CSingleValueEffectDialog>},
     {EffectCode::Solarize, Create<CSingleValueEffectDialog>},
+    {EffectCode::Texturize, Create<CTexturizeDialog>},
+    {EffectCode::ToneAdjustment, Create<CToneAdjustmentDialog>},
     {EffectCode::TwirlLensRotate, Create<CTwirlLensRotateDialog>},
 };
 

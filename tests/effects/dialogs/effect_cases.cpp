@@ -1,14 +1,25 @@
 #include "tests/effects/dialogs/effect_cases.h"
 
+#include <numeric>
+
 #include "resources/fxpanel/brightness_contrast.h"
 #include "resources/fxpanel/channel_map.h"
 #include "resources/fxpanel/color_balance.h"
 #include "resources/fxpanel/color_offset.h"
+#include "resources/fxpanel/color_replacement.h"
+#include "resources/fxpanel/displacement.h"
+#include "resources/fxpanel/emboss.h"
 #include "resources/fxpanel/flip.h"
+#include "resources/fxpanel/kaleidoscope.h"
 #include "resources/fxpanel/mirror.h"
 #include "resources/fxpanel/mosaic.h"
+#include "resources/fxpanel/noise_color.h"
+#include "resources/fxpanel/noise_diffusion.h"
+#include "resources/fxpanel/pointillist.h"
 #include "resources/fxpanel/posterize.h"
+#include "resources/fxpanel/repetition.h"
 #include "resources/fxpanel/single_value_effect.h"
+#include "resources/fxpanel/texturize.h"
 #include "resources/fxpanel/twirl_lens_rotate.h"
 
 namespace lumox::test {
@@ -25,6 +36,27 @@ EffectCase SingleValue(EffectCode code, const char* caption, int initial, int ma
             {{IDC_SINGLE_VALUE, IDC_SINGLE_VALUE_READOUT, &Key::param0, {0, max}}}};
 }
 
+EffectCase ColorReplacement(EffectCode code, const char* caption) {
+    return {.code = code,
+            .caption = caption,
+            .defaults = {{&Tables::word0, 30}, {&Tables::word1, 1}, {&Tables::word4, 50}},
+            .otherDefaults =
+                [](Key& key) {
+                    key.color1 = kRed;
+                    key.color2 = kBlue;
+                },
+            .sliders = {{IDC_REPLACE_COLOR_TOLERANCE, IDC_REPLACE_COLOR_READOUT, &Tables::word0, {0, 180}},
+                        {IDC_REPLACE_SATURATION_TOLERANCE, IDC_REPLACE_SATURATION_READOUT, &Tables::word4, {0, 100}}},
+            .choices = {{IDC_REPLACE_OPTION, &Tables::word1, 0}, {IDC_REPLACE_OPTION, &Tables::word2, 1}}};
+}
+
+void SetIdentityTables(Key& key) {
+    for (const auto slot : kColorTableSlots) {
+        Table256& table = *(key.colorTables->*slot);
+        std::iota(table.begin(), table.end(), uint8_t{0});
+    }
+}
+
 }  // namespace
 
 // In alphabetical order.
@@ -33,6 +65,11 @@ std::vector<EffectCase> EffectCases() {
     const auto add = [&](EffectCase row) { cases.push_back(std::move(row)); };
 
     add(SingleValue(EffectCode::BinaryColor, "Binary Color", 128, 255));
+    add({.code = EffectCode::BlackWhiteBalance,
+         .caption = "Black/White Balance",
+         .defaults = {{&Key::param0, 75}, {&Key::param1, 25}},
+         .sliders = {{IDC_DIFFUSION_VALUE1, IDC_DIFFUSION_VALUE1_READOUT, &Key::param0, {0, 100}},
+                     {IDC_DIFFUSION_VALUE2, IDC_DIFFUSION_VALUE2_READOUT, &Key::param1, {0, 100}}}});
     add({.code = EffectCode::BrightnessContrast,
          .caption = "Brightness and Contrast",
          .sliders = {{IDC_BRIGHTNESS, IDC_BRIGHTNESS_READOUT, &Key::param0, {-100, 100}},
@@ -59,10 +96,38 @@ std::vector<EffectCase> EffectCases() {
                      {IDC_OFFSET_RED_V, IDC_OFFSET_RED_V_READOUT, &Key::param3, {100, -100}},
                      {IDC_OFFSET_GREEN_V, IDC_OFFSET_GREEN_V_READOUT, &Key::param4, {100, -100}},
                      {IDC_OFFSET_BLUE_V, IDC_OFFSET_BLUE_V_READOUT, &Key::param5, {100, -100}}}});
+    add(ColorReplacement(EffectCode::ColorPass, "Color Pass"));
+    add(ColorReplacement(EffectCode::ColorReplacement, "Color Replacement"));
+    add({.code = EffectCode::Convolution,
+         .caption = "Convolution",
+         .defaults = {{QuadWord{12}, 1}, {QuadWord{25}, 1}}});
     add(SingleValue(EffectCode::Crystallize, "Crystallize", 25, 100));
+    add({.code = EffectCode::Displacement,
+         .caption = "Displacement",
+         .defaults = {{&Key::param0, 15}, {&Key::param1, 15}},
+         .otherDefaults = [](Key& key) { key.text1[0] = key.text2[0] = '*'; },
+         .sliders = {{IDC_DISPLACEMENT_X_STRENGTH, IDC_DISPLACEMENT_X_READOUT, &Key::param0, {0, 100}},
+                     {IDC_DISPLACEMENT_Y_STRENGTH, IDC_DISPLACEMENT_Y_READOUT, &Key::param1, {0, 100}}}});
+    add({.code = EffectCode::EdgeDetection, .caption = "Edge Detection"});
+    add({.code = EffectCode::Emboss,
+         .caption = "Emboss",
+         .defaults = {{&Key::param0, 3}, {&Key::param1, 3}},
+         .otherDefaults = [](Key& key) { key.color1 = RGB(128, 128, 128); },
+         .sliders = {{IDC_EMBOSS_HORIZONTAL, IDC_EMBOSS_HORIZONTAL_READOUT, &Key::param0, {-20, 20}},
+                     {IDC_EMBOSS_VERTICAL, IDC_EMBOSS_VERTICAL_READOUT, &Key::param1, {-20, 20}, {{20, -20}}}}});
     add({.code = EffectCode::Flip,
          .caption = "Flip",
          .choices = {{IDC_FLIP_VERTICAL, &Key::param9, 1}, {IDC_FLIP_BOTH, &Key::param9, 2}}});
+    add({.code = EffectCode::HueAndSaturation,
+         .caption = "Hue and Saturation",
+         .sliders = {{IDC_DIFFUSION_VALUE1, IDC_DIFFUSION_VALUE1_READOUT, &Key::param0, {-100, 100}},
+                     {IDC_DIFFUSION_VALUE2, IDC_DIFFUSION_VALUE2_READOUT, &Key::param1, {-180, 180}}}});
+    add({.code = EffectCode::Kaleidoscope,
+         .caption = "Kaleidoscope",
+         .defaults = {{&Key::param0, 1}},
+         .choices = {{IDC_KALEIDOSCOPE_REGION_2, &Key::param0, 2},
+                     {IDC_KALEIDOSCOPE_REGION_5, &Key::param0, 5},
+                     {IDC_KALEIDOSCOPE_REGION_8, &Key::param0, 8}}});
     add({.code = EffectCode::Mirror,
          .caption = "Mirror",
          .choices = {{IDC_MIRROR_RIGHT, &Key::param9, 1},
@@ -73,14 +138,40 @@ std::vector<EffectCase> EffectCases() {
          .defaults = {{&Key::param0, 12}},
          .sliders = {{IDC_MOSAIC_SIZE, IDC_MOSAIC_SIZE_READOUT, &Key::param0, {1, 100}}},
          .choices = {{IDC_MOSAIC_SPECIAL, &Key::param9, 1}}});
+    add({.code = EffectCode::NoiseColor,
+         .caption = "Noise Color",
+         .defaults = {{&Key::param0, 60}},
+         .sliders = {{IDC_NOISE_VARIATION, IDC_NOISE_VARIATION_READOUT, &Key::param0, {0, 255}}},
+         .choices = {{IDC_NOISE_COLOR, &Key::param1, 6, 6}}});
+    add({.code = EffectCode::NoiseDiffusion,
+         .caption = "Noise Diffusion",
+         .defaults = {{&Key::param0, 1000}, {&Key::param1, 1000}},
+         .sliders = {{IDC_DIFFUSION_VALUE1, IDC_DIFFUSION_VALUE1_READOUT, &Key::param0, {0, 10000}, {{0, 100}}},
+                     {IDC_DIFFUSION_VALUE2, IDC_DIFFUSION_VALUE2_READOUT, &Key::param1, {0, 10000}, {{0, 100}}}},
+         .choices = {{IDC_DIFFUSION_SHIFT_COLORS, &Key::param2, 1}}});
+    add({.code = EffectCode::Pointillist,
+         .caption = "Pointillist",
+         .defaults = {{&Key::param0, 50}, {&Key::param1, 50}, {&Key::param2, 4}},
+         .sliders = {{IDC_DOT_SPACING, IDC_DOT_SPACING_READOUT, &Key::param0, {0, 100}},
+                     {IDC_DOT_SPACING, IDC_DOT_SPACING_READOUT, &Key::param1, {0, 100}},
+                     {IDC_DOT_SIZE, IDC_DOT_SIZE_READOUT, &Key::param2, {1, 10}}}});
     add({.code = EffectCode::Posterize,
          .caption = "Posterize",
          .defaults = {{&Key::param0, 2}},
          .sliders = {{IDC_POSTERIZE_LEVELS, IDC_POSTERIZE_LEVELS_READOUT, &Key::param0, {2, 256}}},
          .choices = {{IDC_POSTERIZE_CHANNEL, &Key::param9, 2, 2}}});
+    add({.code = EffectCode::Repetition,
+         .caption = "Repetition",
+         .defaults = {{&Key::param0, 2}, {&Key::param1, 2}},
+         .choices = {{IDC_REPETITION_MOVIE_QUALITY, &Key::param2, 1}}});
     add(SingleValue(EffectCode::Sharpen, "Sharpen", 50, 100));
     add(SingleValue(EffectCode::Smoothen, "Smoothen", 50, 100));
     add(SingleValue(EffectCode::Solarize, "Solarize", 50, 255));
+    add({.code = EffectCode::Texturize,
+         .caption = "Texturize",
+         .defaults = {{&Key::param0, 50}},
+         .sliders = {{IDC_TEXTURIZE_STRENGTH, IDC_TEXTURIZE_STRENGTH_READOUT, &Key::param0, {0, 100}}}});
+    add({.code = EffectCode::ToneAdjustment, .caption = "Tone Adjustment", .otherDefaults = SetIdentityTables});
     add({.code = EffectCode::TwirlLensRotate,
          .caption = "Twirl/Lens/Rotate",
          .defaults = {{&Key::param0, 16383},

@@ -1,0 +1,26 @@
+// The ids of the Color Replacement and Color Pass dialog.
+#pragma once
+
+namespace lumox::fx {
+
+enum : int {
+    IDD_COLOR_REPLACEMENT = 174,
+    IDC_REPLACE_PICK_OLD = 1066,
+    IDC_REPLACE_OLD_SWATCH = 1067,
+    IDC_REPLACE_PICK_NEW = 1050,
+    IDC_REPLACE_NEW_SWATCH = 1055,
+    IDC_REPLACE_OPTION = 1069,
+    IDC_REPLACE_COLOR_TOLERANCE = 1068,
+    IDC_REPLACE_COLOR_READOUT = 1070,
+    IDC_REPLACE_SATURATION_TOLERANCE = 1057,
+    IDC_REPLACE_SATURATION_READOUT = 1134,
+
+    IDS_COLOR_PASS = 68,
+    IDS_COLOR_REPLACEMENT = 69,
+    IDS_KEEP_SHADE = 70,
+    IDS_PASS_REVERSE = 71,
+    IDS_OLD_COLOR = 72,
+    IDS_PICK_PASSED_COLOR = 73,
+};
+
+}  // namespace lumox::fx

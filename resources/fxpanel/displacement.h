@@ -1,0 +1,21 @@
+// The ids of the Displacement dialog.
+#pragma once
+
+namespace lumox::fx {
+
+enum : int {
+    IDD_DISPLACEMENT = 199,
+    IDC_DISPLACEMENT_X_FILE = 1034,
+    IDC_DISPLACEMENT_X_FILE_NAME = 1035,
+    IDC_DISPLACEMENT_X_STRENGTH = 1039,
+    IDC_DISPLACEMENT_X_READOUT = 1038,
+    IDC_DISPLACEMENT_Y_FILE = 1042,
+    IDC_DISPLACEMENT_Y_FILE_NAME = 1037,
+    IDC_DISPLACEMENT_Y_STRENGTH = 1041,
+    IDC_DISPLACEMENT_Y_READOUT = 1040,
+
+    IDS_PICK_HORIZONTAL_MASK = 10,
+    IDS_PICK_VERTICAL_MASK = 19,
+};
+
+}  // namespace lumox::fx
