@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <filesystem>
 
 #include "tests/animation/screen/screen_fixture.h"
+#include "tests/support/host_program.h"
 #include "tests/support/rgb_picture.h"
 
 namespace lumox::test {
@@ -144,6 +146,15 @@ TEST_F(ScreenAnimationTest, EscOrAShortageOfMemoryAbandonsAQuickPlay) {
         StartQuickPlay(dialog, "5");
         EXPECT_EQ(dialog.Text(IDC_SCREEN_QUICK_PLAY), "Quick Play...");
     });
+}
+
+TEST_F(ScreenAnimationTest, TheHostOpensBothAnimationDialogs) {
+    for (const std::string command : {"screen", "cel"}) {
+        const std::string screenshot = m_folder.Path(command + ".png");
+        EXPECT_EQ(RunHost(command + " " + m_movie + " --screenshot " + screenshot).err, "");
+        // Only the screen dialog draws a screen.
+        EXPECT_EQ(std::ranges::count(ImageByGm(screenshot).pixels, kMagenta) > 0, command == "screen");
+    }
 }
 
 }  // namespace
