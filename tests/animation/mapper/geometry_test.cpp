@@ -12,7 +12,7 @@ using namespace anim;
 using testing::ElementsAre;
 
 TEST(MapperGeometryTest, SegmentsCrossTouchOrRunTogether) {
-    constexpr Point kUntouched{-7, -7};
+    static constexpr Point kUntouched{-7, -7};
     const struct {
         Quad ends;
         Intersection expected;
