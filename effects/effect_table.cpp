@@ -13,11 +13,13 @@
 #include "effects/dialogs/edge_detection_dialog.h"
 #include "effects/dialogs/emboss_dialog.h"
 #include "effects/dialogs/flip_dialog.h"
+#include "effects/dialogs/gradient_wizard_dialog.h"
 #include "effects/dialogs/kaleidoscope_dialog.h"
 #include "effects/dialogs/mirror_dialog.h"
 #include "effects/dialogs/mosaic_dialog.h"
 #include "effects/dialogs/noise_color_dialog.h"
 #include "effects/dialogs/noise_diffusion_dialog.h"
+#include "effects/dialogs/page_effect_dialog.h"
 #include "effects/dialogs/pointillist_dialog.h"
 #include "effects/dialogs/posterize_dialog.h"
 #include "effects/dialogs/repetition_dialog.h"
@@ -60,12 +62,14 @@ constexpr EffectRow kEffectTable[] = {
     {EffectCode::EdgeDetection, Create<CEdgeDetectionDialog>},
     {EffectCode::Emboss, Create<CEmbossDialog>},
     {EffectCode::Flip, Create<CFlipDialog>},
+    {EffectCode::GradientWizard, Create<CGradientWizardDialog>},
     {EffectCode::HueAndSaturation, Create<CNoiseDiffusionDialog>},
     {EffectCode::Kaleidoscope, Create<CKaleidoscopeDialog>},
     {EffectCode::Mirror, Create<CMirrorDialog>},
     {EffectCode::Mosaic, Create<CMosaicDialog>},
     {EffectCode::NoiseColor, Create<CNoiseColorDialog>},
     {EffectCode::NoiseDiffusion, Create<CNoiseDiffusionDialog>},
+    {EffectCode::PageEffect, Create<CPageEffectDialog>},
     {EffectCode::Pointillist, Create<CPointillistDialog>},
     {EffectCode::Posterize, Create<CPosterizeDialog>},
     {EffectCode::Repetition, Create<CRepetitionDialog>},

@@ -10,23 +10,30 @@
 #include "resources/fxpanel/displacement.h"
 #include "resources/fxpanel/emboss.h"
 #include "resources/fxpanel/flip.h"
+#include "resources/fxpanel/gradient_wizard.h"
 #include "resources/fxpanel/kaleidoscope.h"
 #include "resources/fxpanel/mirror.h"
 #include "resources/fxpanel/mosaic.h"
 #include "resources/fxpanel/noise_color.h"
 #include "resources/fxpanel/noise_diffusion.h"
+#include "resources/fxpanel/page_effect.h"
 #include "resources/fxpanel/pointillist.h"
 #include "resources/fxpanel/posterize.h"
 #include "resources/fxpanel/repetition.h"
 #include "resources/fxpanel/single_value_effect.h"
 #include "resources/fxpanel/texturize.h"
 #include "resources/fxpanel/twirl_lens_rotate.h"
+#include "tests/effects/support/packed_curves.h"
 
 namespace lumox::test {
 namespace {
 
 using Key = KeyframeRecord;
 using Tables = ColorTables;
+
+Script Clicking(int id) {
+    return [id](DialogDriver& dialog) { dialog.Click(id); };
+}
 
 EffectCase SingleValue(EffectCode code, const char* caption, int initial, int max) {
     return {code,
@@ -118,6 +125,36 @@ std::vector<EffectCase> EffectCases() {
     add({.code = EffectCode::Flip,
          .caption = "Flip",
          .choices = {{IDC_FLIP_VERTICAL, &Key::param9, 1}, {IDC_FLIP_BOTH, &Key::param9, 2}}});
+    add({.code = EffectCode::GradientWizard,
+         .caption = "Gradient Wizard",
+         .defaults = {{&Key::param0, 8191},
+                      {&Key::param1, 8191},
+                      {&Key::param2, 4095},
+                      {&Key::param3, 12285},
+                      {&Key::param9, 1},
+                      {&Key::param10, 1},
+                      {&Tables::word9, 1000}},
+         .otherDefaults =
+             [](Key& key) {
+                 Table256& table = *key.colorTables->table3;
+                 StoreCurve(table, 0, {{0, 0}, {25, 25}, {50, 50}, {75, 75}, {100, 100}});
+                 StoreCurve(table, 50, {{0, 50}, {25, 50}, {50, 50}, {75, 50}, {100, 50}});
+                 StoreCurve(table, 100, {{0, 100}, {25, 75}, {50, 50}, {75, 25}, {100, 0}});
+                 StoreCurve(table, 150, {{0, 75}, {25, 100}, {50, 100}, {75, 100}, {100, 75}});
+             },
+         .sliders = {{IDC_GRADIENT_OFFSET, IDC_GRADIENT_OFFSET_READOUT, &Key::param4, {0, 10000}, {{0, 100}}},
+                     {IDC_GRADIENT_CYCLES,
+                      IDC_GRADIENT_CYCLES_READOUT,
+                      &Tables::word9,
+                      {0, 10000},
+                      {{0, 10}},
+                      Animated,
+                      Clicking(IDC_GRADIENT_REPEAT)}},
+         .choices = {{IDC_GRADIENT_MODEL, &Key::param7, 2, 2},
+                     {IDC_GRADIENT_ALTERNATE, &Key::param8, 1},
+                     {IDC_GRADIENT_SMOOTH, &Key::param9, 0},
+                     {IDC_GRADIENT_REPEAT, &Key::param10, 0},
+                     {IDC_GRADIENT_TRANSPARENCY_ONLY, QuadWord{0}, 1}}});
     add({.code = EffectCode::HueAndSaturation,
          .caption = "Hue and Saturation",
          .sliders = {{IDC_DIFFUSION_VALUE1, IDC_DIFFUSION_VALUE1_READOUT, &Key::param0, {-100, 100}},
@@ -149,6 +186,45 @@ std::vector<EffectCase> EffectCases() {
          .sliders = {{IDC_DIFFUSION_VALUE1, IDC_DIFFUSION_VALUE1_READOUT, &Key::param0, {0, 10000}, {{0, 100}}},
                      {IDC_DIFFUSION_VALUE2, IDC_DIFFUSION_VALUE2_READOUT, &Key::param1, {0, 10000}, {{0, 100}}}},
          .choices = {{IDC_DIFFUSION_SHIFT_COLORS, &Key::param2, 1}}});
+    add({.code = EffectCode::PageEffect,
+         .caption = "Page Effect",
+         .defaults = {{&Key::param2, 2250},
+                      {&Key::param3, 5000},
+                      {&Key::param4, 5000},
+                      {&Key::param5, 5000},
+                      {&Tables::word0, 50},
+                      {&Tables::word3, -1},
+                      {&Tables::word5, 4095},
+                      {&Tables::word6, 28671}},
+         .otherDefaults =
+             [](Key& key) {
+                 key.color1 = kMagenta;
+                 key.color2 = kYellow;
+                 key.text1[0] = key.text2[0] = '*';
+                 StoreCurve(*key.colorTables->table0, 0, {{0, 0}, {25, 75}, {50, 75}, {75, 75}, {100, 0}});
+             },
+         .sliders = {{IDC_PAGE_ANGLE, IDC_PAGE_ANGLE_READOUT, &Key::param2, {0, 18000}, {{0, 360}}},
+                     {IDC_PAGE_RADIUS, IDC_PAGE_RADIUS_READOUT, &Key::param3, {0, 10000}, {{0, 100}}},
+                     {IDC_PAGE_THICKNESS, IDC_PAGE_THICKNESS_READOUT, &Tables::word8, {0, 10000}, {{0, 100}}},
+                     {IDC_PAGE_LIGHT,
+                      IDC_PAGE_LIGHT_READOUT,
+                      &Tables::word0,
+                      {0, 100},
+                      {},
+                      Animated,
+                      Clicking(IDC_PAGE_ADVANCED)},
+                     {IDC_PAGE_TRANSPARENCY,
+                      IDC_PAGE_TRANSPARENCY_READOUT,
+                      &Tables::word1,
+                      {0, 100},
+                      {},
+                      Animated,
+                      Clicking(IDC_PAGE_ADVANCED)}},
+         .choices = {{IDC_PAGE_EFFECT, &Key::param0, 1, 1},
+                     {kPageBackside.source, &Key::param1, 2, 2},
+                     {kPageBorder.source, &Tables::word7, 1, 1},
+                     {IDC_PAGE_SPLIT, &Tables::word2, 9, 9},
+                     {IDC_PAGE_PROFILE_SMOOTH, &Tables::word4, 1, {}, WholeClip, Clicking(IDC_PAGE_ADVANCED)}}});
     add({.code = EffectCode::Pointillist,
          .caption = "Pointillist",
          .defaults = {{&Key::param0, 50}, {&Key::param1, 50}, {&Key::param2, 4}},
