@@ -1,7 +1,8 @@
 #include "platform/media/pixel_rows.h"
 
 // Pixels of three bytes need a byte shuffle, which the oldest x86-64 processors lack; the loader picks the version.
-#ifdef __x86_64__
+// It does so before it could serve the calls that a fuzzer's coverage counting would put into that choice.
+#if defined(__x86_64__) && !defined(LUMOX_FUZZ)
 #define LUMOX_ALSO_AVX2 __attribute__((target_clones("avx2", "default")))
 #else
 #define LUMOX_ALSO_AVX2
