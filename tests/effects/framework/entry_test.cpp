@@ -36,8 +36,6 @@ TEST_F(EffectDialogTest, ARecordWithKeyframesIsEditedAsItsOwnCodeAndLosesItsItem
           [](DialogDriver& dialog) {
               EXPECT_EQ(dialog.Text(IDC_SINGLE_VALUE_LABEL), "Cell Size:");
               dialog.DragSliderToEnd(IDC_SINGLE_VALUE);
-              dialog.Click(IDC_EFFECT_HELP);
-              EXPECT_THAT(dialog.HelpRequests(), ElementsAre(Pair("lumox.hlp>secwin", 3161)));
               PressOk(dialog);
           });
     EXPECT_EQ(effect->code, EffectCode::Crystallize);
@@ -55,6 +53,18 @@ TEST_F(EffectDialogTest, ARecordWithoutKeyframesTakesTheCodeThatWasAskedFor) {
               PressOk(dialog);
           });
     EXPECT_EQ(effect->code, EffectCode::BinaryColor);
+}
+
+TEST_F(EffectDialogTest, EffectsThatOneDialogSwitchesBetweenShareAHelpPage) {
+    for (const Point codeAndTopic : {Point{1902, 1900}, {1930, 1930}, {3151, 3150}}) {
+        const auto effect = MakeEffect(static_cast<EffectCode>(codeAndTopic.x));
+        Drive([&] { CallEntry(EffectCode::Flip, *effect); },
+              [&](DialogDriver& dialog) {
+                  dialog.Click(IDC_EFFECT_HELP);
+                  EXPECT_THAT(dialog.HelpRequests(), ElementsAre(Pair("lumox.hlp>secwin", codeAndTopic.y)));
+                  PressCancel(dialog);
+              });
+    }
 }
 
 TEST_F(EffectDialogTest, OnlyShowEffectRendersTheEffectAndItGoesOnTopOfTheClipsOthers) {

@@ -1,5 +1,6 @@
 #include "resources/fxpanel/quick_play.h"
 
+#include "effects/framework/quick_play_progress_dialog.h"
 #include "resources/fxpanel/mosaic.h"
 #include "tests/effects/support/effect_dialog_test.h"
 #include "tests/support/media_files.h"
@@ -100,6 +101,19 @@ TEST_F(QuickPlayTest, EscOrALackOfMemoryEndsTheBuildAndLeavesNoFrames) {
 
         StartQuickPlay(dialog, 10, [&] { dialog.QueueKey(VK_RETURN); });
         EXPECT_EQ(dialog.Text(IDC_QUICK_PLAY), "&Stop");
+        PressCancel(dialog);
+    });
+}
+
+TEST_F(QuickPlayTest, TheProgressBarIsRedUpToThePercentDone) {
+    Edit(EffectCode::Flip, [](DialogDriver& dialog) {
+        CQuickPlayProgressDialog progress;
+        EXPECT_TRUE(progress.DrawProgressFraction(0.246F));
+        const Rect bar = progress.GetDlgItemRect(IDC_PROGRESS_BAR);
+        const int edge = bar.left + bar.Width() / 4;
+        EXPECT_EQ(WindowDriver(progress).Pixel({edge - 1, bar.top}), kRed);
+        EXPECT_EQ(WindowDriver(progress).Pixel({edge, bar.top}), kWhite);
+        progress.DestroyWindow();
         PressCancel(dialog);
     });
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "effects/keyframes/keyframe_list.h"
 #include "platform/base/user_hooks.h"
 #include "reader/qrvavi.h"
 #include "rendershell/rendershell.h"
@@ -78,6 +79,21 @@ protected:
 private:
     UserHooks m_hooks = SetUserHooks({.showMessage = [](std::string_view) {}});
 };
+
+TEST_F(AllocationTest, KeyframeEditing) {
+    const FilterChainPtr effect = MakeEffect(EffectCode::Mosaic, {{.enabled = 1}, {.enabled = 1, .position = 100}});
+    FreeKeyframeAttachments(*effect->keyframes);
+    const KeyframeListPtr neutral = MakeKeyframe(0);
+    ExpectFailsCleanly("keyframes", [&] {
+        return GuardExport(false, [&] {
+            CKeyframeList keys;
+            keys.CreateDefaultKeyframes();
+            keys.CopyFrom(*effect->keyframes, *neutral);
+            keys.MoveCursor(40);
+            return keys.SettingsAtCursor() && keys.AddAtCursor();
+        });
+    });
+}
 
 TEST_F(AllocationTest, Render) {
     constexpr Size kSize = {30, 20};
