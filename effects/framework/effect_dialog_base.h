@@ -67,6 +67,8 @@ protected:
     void RefreshPieces() const { m_pieces.Refresh(); }
     // For the constructor of a dialog with nothing to interpolate.
     void DisableInterpolationOption() { m_panelState.optionEnabled = false; }
+    // For the constructor of a dialog whose keyframes are always alike.
+    void HideKeyframeStrip() { m_strip.Hide(); }
     // What Copy Settings has saved.
     KeyframeRecord& ClipboardKeyframe() const { return *m_pClipboard; }
     void OnKeyframesButton();

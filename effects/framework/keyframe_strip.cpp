@@ -49,6 +49,7 @@ void CKeyframeStrip::Invalidate() const {
 }
 
 void CKeyframeStrip::Paint(CDC& dc) {
+    if (m_hidden) return;
     const CKeyframeList& keys = m_dialog.Keys();
     dc.FillRect(BandRect(kFirstPosition, kLastPosition), kRed);
     for (const KeyframeRecord& key : keys.Keyframes()) {
@@ -64,6 +65,7 @@ bool CKeyframeStrip::HitTestMarker(const KeyframeRecord& key, Point point) const
 }
 
 KeyframeRecord* CKeyframeStrip::DraggableKeyframeAt(Point point) const {
+    if (m_hidden) return nullptr;
     const CKeyframeList& keys = m_dialog.Keys();
     for (KeyframeRecord& key : keys.Keyframes()) {
         if (keys.IsInner(key) && HitTestMarker(key, point)) return &key;

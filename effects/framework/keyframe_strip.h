@@ -14,6 +14,8 @@ public:
     // The column that stands for a position.
     int PositionToX(int position) const;
     void Invalidate() const;
+    // From then on it is neither drawn nor dragged.
+    void Hide() { m_hidden = true; }
 
     void Paint(CDC& dc) override;
     std::optional<int> CursorAt(Point point) const override;
@@ -29,6 +31,7 @@ private:
     bool HitTestMarker(const KeyframeRecord& key, Point point) const;
     KeyframeRecord* DraggableKeyframeAt(Point point) const;
 
+    bool m_hidden = false;
     int m_dragPosition = 0;  // names the dragged keyframe, which a key press could delete under the mouse
 };
 

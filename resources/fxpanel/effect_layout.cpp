@@ -23,6 +23,10 @@ void Append(std::vector<Item>& items, std::optional<Item> item) {
     if (item) items.push_back(std::move(*item));
 }
 
+bool IsHidden(int id, const FrameOptions& options) {
+    return std::ranges::count(options.hidden, id) != 0;
+}
+
 Item TimeReadout(int id) {
     return Label(id).Centered().Sized({84, 18});
 }
@@ -45,6 +49,8 @@ Item ActionButtons(const FrameOptions& options) {
     std::vector<Item> buttons = {Button(IDC_SHOW_EFFECT, "&Show Effect"), Button(IDC_QUICK_PLAY, "&Quick Play..."),
                                  std::move(keyframes), Button(IDC_EFFECT_HELP, "&Help")};
     buttons.insert(buttons.end(), options.moreButtons.begin(), options.moreButtons.end());
+    // Hidden ones go last, where they leave no gap.
+    std::ranges::stable_partition(buttons, [&](const Item& button) { return !IsHidden(button.control.id, options); });
     return Column(std::move(buttons)).Width(kButtonWidth);
 }
 
@@ -99,7 +105,7 @@ Item KeyframePanel() {
 void AdjustSharedControls(DialogTemplate& dialog, const FrameOptions& options) {
     for (ControlTemplate& control : dialog.controls) {
         if (options.captions.contains(control.id)) control.text = options.captions.at(control.id);
-        if (std::ranges::count(options.hidden, control.id) != 0) control.visible = false;
+        if (IsHidden(control.id, options)) control.visible = false;
     }
 }
 
@@ -165,6 +171,10 @@ Item CompactSliders(const std::vector<SliderRow>& rows) {
 
 Item Swatch(int id) {
     return Frame(id, {40, 20});
+}
+
+Item PickedColor(int buttonId, std::string caption, int swatchId) {
+    return Row({Button(buttonId, std::move(caption)), Swatch(swatchId)});
 }
 
 Item SpinEdit(int editId, int spinId) {

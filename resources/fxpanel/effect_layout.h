@@ -62,6 +62,8 @@ layout::Item Sliders(const std::vector<SliderRow>& rows);
 layout::Item CompactSliders(const std::vector<SliderRow>& rows);
 
 layout::Item Swatch(int id);
+// The button of an eyedropper, with its swatch.
+layout::Item PickedColor(int buttonId, std::string caption, int swatchId);
 layout::Item SpinEdit(int editId, int spinId);
 // Where a file slot names its file: alone, and after the button that chooses it.
 layout::Item FileLabel(int id);

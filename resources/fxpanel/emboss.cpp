@@ -17,7 +17,7 @@ const DialogResource kDialog(kModule, IDD_EMBOSS, [] {
     Item settings = Column({
         Group("Offset", std::move(offset).Gap(10)),
         Space(4),
-        Row({Button(IDC_EMBOSS_PICK_COLOR, "Pick Base Color"), Swatch(IDC_EMBOSS_SWATCH)}),
+        PickedColor(IDC_EMBOSS_PICK_COLOR, "Pick Base Color", IDC_EMBOSS_SWATCH),
     });
     return EffectDialog("Emboss", settings);
 });

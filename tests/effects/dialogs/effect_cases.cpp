@@ -2,16 +2,21 @@
 
 #include <numeric>
 
+#include "resources/fxpanel/border_shadow.h"
 #include "resources/fxpanel/brightness_contrast.h"
 #include "resources/fxpanel/channel_map.h"
+#include "resources/fxpanel/chroma_keying.h"
 #include "resources/fxpanel/color_balance.h"
 #include "resources/fxpanel/color_offset.h"
 #include "resources/fxpanel/color_replacement.h"
+#include "resources/fxpanel/cut_out.h"
 #include "resources/fxpanel/displacement.h"
 #include "resources/fxpanel/emboss.h"
 #include "resources/fxpanel/flip.h"
 #include "resources/fxpanel/gradient_wizard.h"
+#include "resources/fxpanel/highlight.h"
 #include "resources/fxpanel/kaleidoscope.h"
+#include "resources/fxpanel/lens_reflection.h"
 #include "resources/fxpanel/mirror.h"
 #include "resources/fxpanel/mosaic.h"
 #include "resources/fxpanel/noise_color.h"
@@ -20,8 +25,12 @@
 #include "resources/fxpanel/pointillist.h"
 #include "resources/fxpanel/posterize.h"
 #include "resources/fxpanel/repetition.h"
+#include "resources/fxpanel/shading.h"
 #include "resources/fxpanel/single_value_effect.h"
+#include "resources/fxpanel/star_highlight.h"
 #include "resources/fxpanel/texturize.h"
+#include "resources/fxpanel/trailing_effect.h"
+#include "resources/fxpanel/transparency.h"
 #include "resources/fxpanel/twirl_lens_rotate.h"
 #include "tests/effects/support/packed_curves.h"
 
@@ -64,6 +73,19 @@ void SetIdentityTables(Key& key) {
     }
 }
 
+EffectCase CutOutFamily(EffectCode code, const char* caption) {
+    return {.code = code, .caption = caption, .otherDefaults = [](Key& key) { key.color1 = kYellow; }};
+}
+
+Script Selecting(int id, int item) {
+    return [id, item](DialogDriver& dialog) { dialog.Select(id, item); };
+}
+
+void EnableFlare(DialogDriver& dialog) {
+    dialog.Select(IDC_HIGHLIGHT_KIND, 1);
+    dialog.Click(IDC_HIGHLIGHT_ENABLE);
+}
+
 }  // namespace
 
 // In alphabetical order.
@@ -77,6 +99,29 @@ std::vector<EffectCase> EffectCases() {
          .defaults = {{&Key::param0, 75}, {&Key::param1, 25}},
          .sliders = {{IDC_DIFFUSION_VALUE1, IDC_DIFFUSION_VALUE1_READOUT, &Key::param0, {0, 100}},
                      {IDC_DIFFUSION_VALUE2, IDC_DIFFUSION_VALUE2_READOUT, &Key::param1, {0, 100}}}});
+    add({.code = EffectCode::BorderShadow,
+         .caption = "Border/Shadow",
+         .defaults = {{&Key::param0, 50},
+                      {&Key::param1, 50},
+                      {&Key::param2, -50},
+                      {&Key::param3, 50},
+                      {&Key::param4, 100},
+                      {&Key::param7, 50},
+                      {&Key::param8, 50}},
+         .otherDefaults =
+             [](Key& key) {
+                 key.color1 = kYellow;
+                 key.color2 = kBlue;
+             },
+         .sliders = {{IDC_BORDER_SHADOW_TRANSPARENCY,
+                      IDC_BORDER_SHADOW_TRANSPARENCY_READOUT,
+                      &Key::param0,
+                      {100, 0},
+                      {{0, 100}}},
+                     {IDC_BORDER_SHADOW_X, IDC_BORDER_SHADOW_X_READOUT, &Key::param1, {-100, 100}},
+                     {IDC_BORDER_SHADOW_Y, IDC_BORDER_SHADOW_Y_READOUT, &Key::param2, {-100, 100}},
+                     {IDC_BORDER_INNER_THICKNESS, IDC_BORDER_INNER_THICKNESS_READOUT, &Key::param3, {0, 100}},
+                     {IDC_BORDER_OUTER_THICKNESS, IDC_BORDER_OUTER_THICKNESS_READOUT, &Key::param7, {0, 100}}}});
     add({.code = EffectCode::BrightnessContrast,
          .caption = "Brightness and Contrast",
          .sliders = {{IDC_BRIGHTNESS, IDC_BRIGHTNESS_READOUT, &Key::param0, {-100, 100}},
@@ -88,6 +133,14 @@ std::vector<EffectCase> EffectCases() {
          .choices = {{IDC_MAP_TO_RED, &Key::param0, 3, 3},
                      {IDC_MAP_TO_GREEN, &Key::param1, 2, 2},
                      {IDC_MAP_TO_BLUE, &Key::param2, 0, 0}}});
+    add({.code = EffectCode::ChromaKeying,
+         .caption = "Chroma Keying",
+         .defaults = {{&Key::param2, 50}, {&Key::param3, 100}, {&Key::param5, 30}},
+         .otherDefaults = [](Key& key) { key.color1 = kYellow; },
+         .sliders = {{IDC_KEYING_SATURATION, IDC_KEYING_SATURATION_READOUT, &Key::param2, {0, 100}},
+                     {IDC_KEYING_TRANSPARENCY, IDC_KEYING_TRANSPARENCY_READOUT, &Key::param3, {100, 0}, {{0, 100}}},
+                     {IDC_KEYING_HUE, IDC_KEYING_HUE_READOUT, &Key::param5, {0, 180}}},
+         .choices = {{IDC_KEYING_REVERSE, &Key::param1, 1}}});
     add({.code = EffectCode::ColorBalance,
          .caption = "Color Balance",
          .defaults = {{&Key::param0, 100}, {&Key::param1, 100}, {&Key::param2, 100}},
@@ -105,10 +158,12 @@ std::vector<EffectCase> EffectCases() {
                      {IDC_OFFSET_BLUE_V, IDC_OFFSET_BLUE_V_READOUT, &Key::param5, {100, -100}}}});
     add(ColorReplacement(EffectCode::ColorPass, "Color Pass"));
     add(ColorReplacement(EffectCode::ColorReplacement, "Color Replacement"));
+    add(CutOutFamily(EffectCode::ColorToGray, "Color To Gray"));
     add({.code = EffectCode::Convolution,
          .caption = "Convolution",
          .defaults = {{QuadWord{12}, 1}, {QuadWord{25}, 1}}});
     add(SingleValue(EffectCode::Crystallize, "Crystallize", 25, 100));
+    add(CutOutFamily(EffectCode::CutOut, "Cut Out"));
     add({.code = EffectCode::Displacement,
          .caption = "Displacement",
          .defaults = {{&Key::param0, 15}, {&Key::param1, 15}},
@@ -155,16 +210,61 @@ std::vector<EffectCase> EffectCases() {
                      {IDC_GRADIENT_SMOOTH, &Key::param9, 0},
                      {IDC_GRADIENT_REPEAT, &Key::param10, 0},
                      {IDC_GRADIENT_TRANSPARENCY_ONLY, QuadWord{0}, 1}}});
+    add({.code = EffectCode::Highlight,
+         .caption = "Highlight",
+         .defaults = {{&Key::param0, 16383},
+                      {&Key::param1, 16383},
+                      {&Key::param2, 1},
+                      {&Key::param5, 1},
+                      {&Tables::word2, 50},
+                      {&Tables::word3, 4},
+                      {&Tables::word5, 60},
+                      {&Tables::word6, 50},
+                      {&Tables::word7, 50},
+                      {&Tables::word8, 10},
+                      {&Tables::word9, 10}},
+         .otherDefaults =
+             [](Key& key) {
+                 key.color1 = key.color3 = kRed;
+                 key.color2 = key.color4 = kWhite;
+             },
+         .sliders = {{IDC_HIGHLIGHT_INTENSITY, IDC_HIGHLIGHT_INTENSITY_READOUT, &Tables::word6, {0, 100}},
+                     {IDC_HIGHLIGHT_INTENSITY,
+                      IDC_HIGHLIGHT_INTENSITY_READOUT,
+                      &Tables::word2,
+                      {0, 100},
+                      {},
+                      Animated,
+                      EnableFlare},
+                     {IDC_HIGHLIGHT_ARMS, IDC_HIGHLIGHT_ARMS_READOUT, &Tables::word3, {1, 10}},
+                     {IDC_HIGHLIGHT_ANGLE, IDC_HIGHLIGHT_ANGLE_READOUT, &Tables::word5, {-180, 180}},
+                     {IDC_HIGHLIGHT_THRESHOLD, IDC_HIGHLIGHT_THRESHOLD_READOUT, &Tables::word7, {0, 100}},
+                     {IDC_HIGHLIGHT_DISTANCE, IDC_HIGHLIGHT_DISTANCE_READOUT, &Tables::word8, {0, 100}},
+                     {IDC_HIGHLIGHT_COUNT, IDC_HIGHLIGHT_COUNT_READOUT, &Tables::word9, {1, 20}}},
+         .choices = {{IDC_HIGHLIGHT_ENABLE, &Key::param2, 0},
+                     {IDC_HIGHLIGHT_ENABLE, &Key::param3, 1, {}, WholeClip, Selecting(IDC_HIGHLIGHT_KIND, 1)},
+                     {IDC_HIGHLIGHT_MANUAL, &Key::param4, 1},
+                     {IDC_HIGHLIGHT_AUTO, &Key::param5, 0},
+                     {IDC_HIGHLIGHT_VARIATION, &Tables::word4, 1},
+                     {IDC_HIGHLIGHT_VARIATION, &Tables::word0, 1, {}, WholeClip, EnableFlare},
+                     {IDC_HIGHLIGHT_OUTER_RING, &Tables::word1, 1, {}, WholeClip, EnableFlare}}});
     add({.code = EffectCode::HueAndSaturation,
          .caption = "Hue and Saturation",
          .sliders = {{IDC_DIFFUSION_VALUE1, IDC_DIFFUSION_VALUE1_READOUT, &Key::param0, {-100, 100}},
                      {IDC_DIFFUSION_VALUE2, IDC_DIFFUSION_VALUE2_READOUT, &Key::param1, {-180, 180}}}});
+    add(CutOutFamily(EffectCode::Invert, "Invert"));
     add({.code = EffectCode::Kaleidoscope,
          .caption = "Kaleidoscope",
          .defaults = {{&Key::param0, 1}},
          .choices = {{IDC_KALEIDOSCOPE_REGION_2, &Key::param0, 2},
                      {IDC_KALEIDOSCOPE_REGION_5, &Key::param0, 5},
                      {IDC_KALEIDOSCOPE_REGION_8, &Key::param0, 8}}});
+    add({.code = EffectCode::LensReflection,
+         .caption = "Lens Reflection",
+         .defaults =
+             {{&Key::param0, 16383}, {&Key::param1, 16383}, {&Key::param2, 50}, {&Key::param3, 50}, {&Key::param4, 1}},
+         .sliders = {{IDC_REFLECTION_INTENSITY, IDC_REFLECTION_INTENSITY_READOUT, &Key::param2, {0, 100}},
+                     {IDC_REFLECTION_SIZE, IDC_REFLECTION_SIZE_READOUT, &Key::param3, {0, 100}}}});
     add({.code = EffectCode::Mirror,
          .caption = "Mirror",
          .choices = {{IDC_MIRROR_RIGHT, &Key::param9, 1},
@@ -186,6 +286,7 @@ std::vector<EffectCase> EffectCases() {
          .sliders = {{IDC_DIFFUSION_VALUE1, IDC_DIFFUSION_VALUE1_READOUT, &Key::param0, {0, 10000}, {{0, 100}}},
                      {IDC_DIFFUSION_VALUE2, IDC_DIFFUSION_VALUE2_READOUT, &Key::param1, {0, 10000}, {{0, 100}}}},
          .choices = {{IDC_DIFFUSION_SHIFT_COLORS, &Key::param2, 1}}});
+    add(CutOutFamily(EffectCode::OldMovie, "Old Movie"));
     add({.code = EffectCode::PageEffect,
          .caption = "Page Effect",
          .defaults = {{&Key::param2, 2250},
@@ -240,14 +341,95 @@ std::vector<EffectCase> EffectCases() {
          .caption = "Repetition",
          .defaults = {{&Key::param0, 2}, {&Key::param1, 2}},
          .choices = {{IDC_REPETITION_MOVIE_QUALITY, &Key::param2, 1}}});
+    add({.code = EffectCode::Shading,
+         .caption = "Shading",
+         .defaults = {{&Key::param0, 50},
+                      {&Key::param1, 100},
+                      {&Key::param2, 50},
+                      {&Key::param3, 25},
+                      {&Key::param4, 50},
+                      {&Tables::word2, 100},
+                      {&Tables::word4, 1}},
+         .otherDefaults =
+             [](Key& key) {
+                 key.color1 = key.color2 = kWhite;
+                 key.color3 = 0x0064C8C8;
+                 key.text1[0] = '*';
+             },
+         .sliders = {{IDC_SHADING_BRIGHTNESS, IDC_SHADING_BRIGHTNESS_READOUT, &Key::param0, {0, 100}},
+                     {IDC_SHADING_DEPTH, IDC_SHADING_DEPTH_READOUT, &Key::param3, {0, 100}},
+                     {IDC_SHADING_DISTANCE, IDC_SHADING_DISTANCE_READOUT, &Tables::word2, {0, 100}},
+                     {IDC_SHADING_REFLECTION,
+                      IDC_SHADING_REFLECTION_READOUT,
+                      &Key::param1,
+                      {0, 100},
+                      {},
+                      Animated,
+                      Clicking(IDC_SHADING_ADVANCED)},
+                     {IDC_SHADING_AMBIENT,
+                      IDC_SHADING_AMBIENT_READOUT,
+                      &Key::param2,
+                      {0, 100},
+                      {},
+                      Animated,
+                      Clicking(IDC_SHADING_ADVANCED)},
+                     {IDC_SHADING_GLOSSINESS,
+                      IDC_SHADING_GLOSSINESS_READOUT,
+                      &Key::param4,
+                      {100, 0},
+                      {{0, 100}},
+                      Animated,
+                      Clicking(IDC_SHADING_ADVANCED)}},
+         .choices = {{IDC_SHADING_SHAPE_FROM_CLIP, &Tables::word3, 1},
+                     {IDC_SHADING_PARALLEL, &Key::param5, 1, {}, WholeClip, Clicking(IDC_SHADING_ADVANCED)},
+                     {IDC_SHADING_SOLID_COLOR, &Tables::word4, 0, {}, WholeClip, Clicking(IDC_SHADING_ADVANCED)}}});
     add(SingleValue(EffectCode::Sharpen, "Sharpen", 50, 100));
     add(SingleValue(EffectCode::Smoothen, "Smoothen", 50, 100));
     add(SingleValue(EffectCode::Solarize, "Solarize", 50, 255));
+    add({.code = EffectCode::StarHighlight,
+         .caption = "Star Highlight",
+         .defaults = {{&Key::param0, 8191},
+                      {&Key::param1, 8191},
+                      {&Key::param2, 1023},
+                      {&Key::param3, 4},
+                      {&Key::param4, 4095},
+                      {&Key::param5, 4095}},
+         .sliders = {
+             {IDC_STAR_HIGHLIGHT_ARMS, IDC_STAR_HIGHLIGHT_ARMS_READOUT, &Key::param3, {2, 10}},
+             {IDC_STAR_HIGHLIGHT_INTENSITY, IDC_STAR_HIGHLIGHT_INTENSITY_READOUT, &Key::param4, {0, 16383}, {{0, 100}}},
+             {IDC_STAR_HIGHLIGHT_THICKNESS, IDC_STAR_HIGHLIGHT_THICKNESS_READOUT, &Key::param5, {0, 16383}, {{0, 100}}},
+             {IDC_STAR_HIGHLIGHT_ANGLE,
+              IDC_STAR_HIGHLIGHT_ANGLE_READOUT,
+              &Tables::word0,
+              {-8191, 8192},
+              {{-180, 180}}}}});
     add({.code = EffectCode::Texturize,
          .caption = "Texturize",
          .defaults = {{&Key::param0, 50}},
          .sliders = {{IDC_TEXTURIZE_STRENGTH, IDC_TEXTURIZE_STRENGTH_READOUT, &Key::param0, {0, 100}}}});
+    add(CutOutFamily(EffectCode::ThreeDEffect, "Three-D Effect"));
+    add(CutOutFamily(EffectCode::Tint, "Tint"));
     add({.code = EffectCode::ToneAdjustment, .caption = "Tone Adjustment", .otherDefaults = SetIdentityTables});
+    add({.code = EffectCode::TrailingEffect,
+         .caption = "Trailing Effect",
+         .defaults = {{&Key::param0, 50}, {&Key::param5, 50}},
+         .sliders = {{IDC_TRAIL_DECAY, IDC_TRAIL_DECAY_READOUT, &Key::param0, {100, 0}, {{0, 100}}, WholeClip}},
+         .choices = {{IDC_TRAIL_STYLE, &Key::param6, 2, 1}}});
+    add({.code = EffectCode::Transparency,
+         .caption = "Transparency Assignment",
+         .defaults = {{&Key::param1, 100}},
+         .otherDefaults = [](Key& key) { key.color0 = kBlue; },
+         .sliders = {{IDC_TRANSPARENCY_LEVEL, IDC_TRANSPARENCY_LEVEL_READOUT, &Key::param1, {100, 0}, {{0, 100}}},
+                     {IDC_TRANSPARENCY_TOLERANCE,
+                      IDC_TRANSPARENCY_TOLERANCE_READOUT,
+                      &Key::param0,
+                      {0, 255},
+                      {},
+                      Animated,
+                      Selecting(IDC_TRANSPARENCY_STYLE, 1)}},
+         .choices = {
+             {IDC_TRANSPARENCY_STYLE, &Key::param5, 2, 2},
+             {IDC_TRANSPARENCY_REVERSE, &Key::param2, 1, {}, WholeClip, Selecting(IDC_TRANSPARENCY_STYLE, 1)}}});
     add({.code = EffectCode::TwirlLensRotate,
          .caption = "Twirl/Lens/Rotate",
          .defaults = {{&Key::param0, 16383},

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "platform/base/text.h"
 #include "platform/ui/file_dialog.h"
 #include "resources/fxpanel/displacement.h"
 #include "resources/fxpanel/texturize.h"
@@ -13,12 +12,6 @@ namespace {
 
 using testing::Each;
 using testing::ElementsAre;
-
-std::vector<std::string> Texts(const FilterChainPtr& effect, decltype(&KeyframeRecord::text1) field) {
-    std::vector<std::string> texts;
-    for (const KeyframeRecord& key : Keyframes(effect)) texts.emplace_back(FieldText(key.*field));
-    return texts;
-}
 
 class MaskFileTest : public EffectDialogTest {
 protected:

@@ -117,6 +117,12 @@ std::vector<int> Words(const FilterChainPtr& effect, WordField field) {
     return words;
 }
 
+std::vector<std::string> Texts(const FilterChainPtr& effect, TextField field) {
+    std::vector<std::string> texts;
+    for (const KeyframeRecord& key : Linked(effect->keyframes)) texts.emplace_back(FieldText(key.*field));
+    return texts;
+}
+
 std::string DescribeSettings(const KeyframeRecord& key) {
     std::string text = DescribeFields("param", key, kKeyframeParams) + DescribeFields("color", key, kKeyframeColors);
     text += " text1=" + std::string(FieldText(key.text1)) + " text2=" + std::string(FieldText(key.text2));

@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include "effects/framework/effect_dialog_base.h"
+#include "effects/framework/text_setting.h"
 #include "effects/framework/word_field.h"
 #include "resources/fxpanel/shared.h"
 #include "standins/host/core/timeline.h"
@@ -59,6 +60,8 @@ Point OnPicture(const DialogDriver& dialog, Point point);
 std::vector<KeyframeRecord> Keyframes(const FilterChainPtr& effect);
 // One word of each keyframe.
 std::vector<int> Words(const FilterChainPtr& effect, WordField field);
+// One text of each keyframe.
+std::vector<std::string> Texts(const FilterChainPtr& effect, TextField field = &KeyframeRecord::text1);
 // All that is not zero in a keyframe's settings, and in a whole effect, for comparing.
 std::string DescribeSettings(const KeyframeRecord& key);
 std::string Describe(const FilterChainPtr& effect);

@@ -1,0 +1,28 @@
+// The ids of the Trailing Effect dialog and of its options.
+#pragma once
+
+namespace lumox::fx {
+
+enum : int {
+    IDD_TRAILING_EFFECT = 1546,
+    IDC_TRAIL_STYLE = 1125,
+    IDC_TRAIL_DESCRIPTION = 1126,
+    IDC_TRAIL_DECAY = 1127,
+    IDC_TRAIL_DECAY_READOUT = 1128,
+    IDC_TRAIL_OPTIONS = 1130,
+
+    IDD_TRAILING_OPTION = 111,
+    IDC_TRAIL_OPTION = 1135,
+    IDC_TRAIL_OPTION_LABEL = 1134,
+    IDC_TRAIL_OPTION_READOUT = 1136,
+
+    IDS_DEFOCUS_OPTIONS = 50,
+    IDS_RAINBOW_OPTIONS = 51,
+    IDS_DEFOCUSING_STRENGTH = 52,
+    IDS_HUE_VARIATION_RATE = 53,
+    IDS_ABOUT_SWEEP = 74,
+    IDS_ABOUT_DEFOCUS = 75,
+    IDS_ABOUT_RAINBOW = 76,
+};
+
+}  // namespace lumox::fx
