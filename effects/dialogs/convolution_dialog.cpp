@@ -55,6 +55,7 @@ void CConvolutionDialog::SaveToKeyframe(KeyframeRecord& key, bool wholeList) {
 
 void CConvolutionDialog::ScaleToKernel() {
     SetScale(std::abs(std::reduce(m_kernel.begin(), m_kernel.end())));
+    RefreshPieces();
 }
 
 void CConvolutionDialog::SetScale(int scale) {

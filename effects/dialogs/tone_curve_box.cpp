@@ -60,6 +60,7 @@ void CToneCurveBox::DrawHistogram(CDC& dc, const Histogram& histogram) const {
 void CToneCurveBox::DrawToneCurve(CDC& dc) const {
     const TonePoints& points = m_points.at(m_channel);
     dc.SetPen({kCurveColors.at(m_channel)});
+    dc.SetBrush(kHollowBrush);
     dc.Polyline(BuildPathTable(points));
     for (const Point point : points) dc.Rectangle(Rect::At(point, {1, 1}).Inflated(kHandleRadius, kHandleRadius));
 }

@@ -19,7 +19,7 @@ const DialogResource kDialog(kModule, IDD_TONE_ADJUSTMENT, [] {
         ComboBox(IDC_TONE_HISTOGRAM_SCALE, {"1 x", "2 x", "4 x", "8 x", "16 x"}),
     });
     return EffectDialog("Tone Adjustment", Column({Placeholder(IDC_TONE_CURVE, kCurveArea).Sized(kCurveArea),
-                                                   std::move(choices).Width(kCurveArea.width)}));
+                                                   std::move(choices).Gap(4).Width(kCurveArea.width)}));
 });
 
 }  // namespace

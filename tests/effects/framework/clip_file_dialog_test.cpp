@@ -67,6 +67,15 @@ TEST_F(ClipFileDialogTest, MoviePlaysInALoopWhilePlayIsTicked) {
     });
 }
 
+TEST_F(ClipFileDialogTest, FrameThatCannotBeReadIsPassedOver) {
+    Browse(m_movie, [](DialogDriver& dialog) {
+        dialog.Click(IDC_CLIP_FILE_PLAY);
+        Watch(dialog, 1);
+        InjectGlobalAllocFailure(0);
+        EXPECT_THAT(Watch(dialog, 2), ElementsAre(kRed, kGreen));
+    });
+}
+
 TEST_F(ClipFileDialogTest, AnotherFileStartsFromItsFirstFrameAndTheRightWayUp) {
     const FlicPicture first = {{0, 0}, {2, 2}};
     const FlicPicture second = {{1, 1}, {2, 2}};
