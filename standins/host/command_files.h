@@ -21,6 +21,9 @@ std::string PathForReader(ScratchFolder& scratch, const std::string& clip, bool 
 // Adds the clips that the operands from `firstOperand` on name, or the sample clip when there are none.
 void AddClips(Timeline& timeline, const Options& options, size_t firstOperand = 0);
 
+// `effect`, which may be null, goes on the topmost clip.
+GlobalBlock RenderTimeline(Timeline& timeline, int32_t time, Size size, const QRV_FILTERS* effect = nullptr);
+
 void SaveBmp(const std::string& path, DibView picture);
 
 }  // namespace lumox::host

@@ -12,7 +12,7 @@ namespace lumox::host {
 namespace {
 
 struct Command {
-    std::string_view name;  // empty for the one that runs when none is named
+    std::string_view name;  // empty for the first, which runs when none is named
     std::string_view arguments;
     const char* summary;
     ExitStatus (*run)(const Options& options);
@@ -23,6 +23,10 @@ struct Command {
 };
 
 constexpr std::array kCommands = std::to_array<Command>({
+    {.name = "",
+     .arguments = "[CLIP]",
+     .summary = "a window that lists every dialog; settings last while it is open",
+     .run = RunWindow},
     {.name = "effect",
      .arguments = "CODE [CLIP]",
      .summary = "the dialog of one effect; settings that are zero or empty are not printed",
@@ -77,8 +81,7 @@ const Command& TakeCommand(std::vector<std::string>& operands) {
     // A clip has an extension, so a bare word is a mistyped command.
     const bool isBareWord = !operands.empty() && operands.front().find_first_of("./") == std::string::npos;
     if (isBareWord) throw HostError("unknown command " + operands.front() + "; see lumox --help");
-    if (const Command* unnamed = FindCommand("")) return *unnamed;
-    throw HostError("no command given; see lumox --help");
+    return kCommands.front();
 }
 
 void CheckArguments(const Command& command, const Options& options) {

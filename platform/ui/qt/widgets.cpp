@@ -12,9 +12,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <stdexcept>
+
+#include <qdrawutil.h>
 
 #include "platform/ui/qt/convert.h"
 #include "platform/ui/qt/input.h"
@@ -35,6 +38,27 @@ void Report(Sender* sender, Signal signal, Notification notification, const QWid
     QObject::connect(sender, signal, [=] { NotifyFrom(control ? control : sender, notification); });
 }
 
+// Fusion's frame all but vanishes on our face colour, so this one is etched.
+class GroupBoxWidget : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        constexpr int kTitleIndent = 5;
+        constexpr int kTitlePadding = 3;
+        const QRect titleBox(
+            QPoint(kTitleIndent, 0),
+            fontMetrics().size(Qt::TextShowMnemonic, title()).grownBy({kTitlePadding, 0, kTitlePadding, 0}));
+        QPainter painter(this);
+        style()->drawItemText(&painter, titleBox, Qt::AlignCenter | Qt::TextShowMnemonic, palette(), isEnabled(),
+                              title(), QPalette::WindowText);
+        if (!title().isEmpty()) painter.setClipRegion(QRegion(rect()) - titleBox);
+        qDrawShadeRect(&painter, rect().adjusted(0, title().isEmpty() ? 0 : titleBox.height() / 2, 0, 0), palette(),
+                       true);
+    }
+};
+
 // A check box or radio button whose mark changes only as `onPress` says.
 template <class Base>
 class MarkedButton : public Base {
@@ -48,6 +72,41 @@ protected:
         if (onPress) onPress();
     }
     bool hitButton(const QPoint& point) const override { return this->rect().contains(point); }
+};
+
+// Qt's own exclusive groups would not let a dialog clear the last mark, so each button knows its fellows itself.
+class RadioWidget : public MarkedButton<QRadioButton> {
+public:
+    using Group = std::vector<RadioWidget*>;
+
+    RadioWidget(QWidget* parent, std::shared_ptr<Group> group) : MarkedButton(parent), m_group(std::move(group)) {
+        setAutoExclusive(false);
+        m_group->push_back(this);
+    }
+
+    void MarkAlone() {
+        for (RadioWidget* member : *m_group) member->setChecked(member == this);
+    }
+
+protected:
+    // The arrow keys go round the group, choosing as they go.
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool forward = event->key() == Qt::Key_Down || event->key() == Qt::Key_Right;
+        if (!forward && event->key() != Qt::Key_Up && event->key() != Qt::Key_Left)
+            return MarkedButton::keyPressEvent(event);
+
+        const size_t count = m_group->size();
+        const size_t own = std::ranges::find(*m_group, this) - m_group->begin();
+        for (size_t step = 1; step < count; ++step) {
+            RadioWidget* next = (*m_group)[(own + (forward ? step : count - step)) % count];
+            if (!next->isVisible() || !next->isEnabled()) continue;
+            next->setFocus(Qt::TabFocusReason);
+            return next->click();
+        }
+    }
+
+private:
+    std::shared_ptr<Group> m_group;
 };
 
 Qt::Alignment ToQt(Align align) {
@@ -139,7 +198,7 @@ private:
     }
 
     QGroupBox* MakeGroupBox(const ControlTemplate& control) {
-        auto* box = new QGroupBox(qt::ToQt(control.text), m_parent);
+        auto* box = new GroupBoxWidget(qt::ToQt(control.text), m_parent);
         box->setAttribute(Qt::WA_TransparentForMouseEvents);
         m_radioGroup.reset();
         return box;
@@ -157,17 +216,10 @@ private:
         return box;
     }
 
-    // Qt's own exclusive groups would not let a dialog clear the last mark.
     QRadioButton* MakeRadio(const ControlTemplate& control) {
-        auto* radio = new MarkedButton<QRadioButton>(m_parent);
-        radio->setAutoExclusive(false);
-        if (control.startsGroup || !m_radioGroup) m_radioGroup = std::make_shared<std::vector<QRadioButton*>>();
-        m_radioGroup->push_back(radio);
-        if (!control.manual) {
-            radio->onPress = [radio, group = m_radioGroup] {
-                for (QRadioButton* member : *group) member->setChecked(member == radio);
-            };
-        }
+        if (control.startsGroup || !m_radioGroup) m_radioGroup = std::make_shared<RadioWidget::Group>();
+        auto* radio = new RadioWidget(m_parent, m_radioGroup);
+        if (!control.manual) radio->onPress = [radio] { radio->MarkAlone(); };
         return radio;
     }
 
@@ -244,7 +296,7 @@ private:
     CWnd& m_dialog;
     QWidget* m_parent;
     QLabel* m_labelSeekingBuddy = nullptr;
-    std::shared_ptr<std::vector<QRadioButton*>> m_radioGroup;
+    std::shared_ptr<RadioWidget::Group> m_radioGroup;
 };
 
 }  // namespace

@@ -122,6 +122,10 @@ TEST_F(DialogTest, UserActionsNotifyAndChangesFromCodeDoNot) {
         EXPECT_EQ(dialog.Text(kCombo), "Blue");
         EXPECT_TRUE(m_sample.GetMenu().IsChecked(kMenuItem));
 
+        dialog.Click(kSecond);
+        dialog.PressKey(VK_DOWN);
+        EXPECT_TRUE(dialog.IsChecked(kFirst) && !dialog.IsChecked(kSecond));
+
         dialog.DragSliderTo(kSlider, 70);
         dialog.DragSliderTo(kBar, 33);
         EXPECT_THAT(m_sample.TakeCommands(), testing::IsSupersetOf({MouseUp(kSlider), Changed(kBar)}));

@@ -1,9 +1,8 @@
-// lumox screen and lumox cel: the two animation dialogs.
+#include "standins/host/animation_edit.h"
+
 #include "animation/pathanim.h"
 #include "platform/base/text.h"
-#include "standins/host/command_files.h"
 #include "standins/host/core/field_line.h"
-#include "standins/host/dialog_run.h"
 
 namespace lumox::host {
 namespace {
@@ -45,26 +44,20 @@ void PrintCelAnimation(const QRV_FILTERS& effect) {
         FieldLine().Add("cel", celIndex++).Add("file", FieldText(cel.text)).Print();
 }
 
-ExitStatus RunAnimation(const Options& options, EffectCode code, decltype(INITANIM2D)& entry,
-                        void (&print)(const QRV_FILTERS&)) {
-    Timeline timeline;
-    AddClips(timeline, options);
-    const FilterChainPtr effect(new QRV_FILTERS{.code = code});
-    return RunDialog(options, [&] {
-        if (!entry(&timeline.GetProject(), &timeline.EditedNode(), effect.get(), nullptr)) return false;
-        print(*effect);
-        return true;
-    });
-}
-
 }  // namespace
 
-ExitStatus RunScreen(const Options& options) {
-    return RunAnimation(options, EffectCode::ScreenAnimation, INITANIM2D, PrintScreenAnimation);
+bool EditScreenAnimation(Timeline& timeline, QRV_FILTERS& effect) {
+    TimelineNode& clip = timeline.EditedNode();
+    if (!INITANIM2D(&timeline.GetProject(), &clip, &effect, clip.chain)) return false;
+    PrintScreenAnimation(effect);
+    return true;
 }
 
-ExitStatus RunCel(const Options& options) {
-    return RunAnimation(options, EffectCode::CelAnimation, INITANIMCELL, PrintCelAnimation);
+bool EditCelAnimation(Timeline& timeline, QRV_FILTERS& effect) {
+    TimelineNode& clip = timeline.EditedNode();
+    if (!INITANIMCELL(&timeline.GetProject(), &clip, &effect, clip.chain)) return false;
+    PrintCelAnimation(effect);
+    return true;
 }
 
 }  // namespace lumox::host
