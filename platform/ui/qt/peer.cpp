@@ -80,7 +80,8 @@ Canvas* Peer::GetCanvas() const {
 }
 
 QWidget& Peer::Client() const {
-    return GetFrame() ? GetFrame()->Client() : *m_widget;
+    if (const Frame* frame = GetFrame()) return frame->Client();
+    return Widget();
 }
 
 void Peer::SetCursor(int cursorId) {
