@@ -42,10 +42,17 @@ Peer& Peer::Attach(CWnd& window, QWidget* widget, CWnd* parent, int id) {
 }
 
 Peer::Peer(CWnd& window, QWidget* widget, HWND parent, int id)
-    : m_window(window), m_widget(widget), m_handle(NewHandle()), m_parent(parent), m_id(id), m_module(CurrentModule()) {
+    : m_window(window),
+      m_widget(widget),
+      m_frame(dynamic_cast<Frame*>(widget)),
+      m_client(m_frame ? &m_frame->Client() : widget),
+      m_handle(NewHandle()),
+      m_parent(parent),
+      m_id(id),
+      m_module(CurrentModule()) {
     g_byHandle[m_handle] = this;
     g_byWidget[m_widget] = this;
-    g_byWidget[&Client()] = this;
+    g_byWidget[m_client] = this;
     if (Canvas* canvas = GetCanvas()) canvas->SetWindow(m_handle);
     if (Peer* holder = Parent()) holder->m_children.push_back(m_handle);
 }
@@ -56,7 +63,7 @@ Peer::~Peer() {
     if (Peer* holder = Parent()) std::erase(holder->m_children, m_handle);
     g_byHandle.erase(m_handle);
     g_byWidget.erase(m_widget);
-    g_byWidget.erase(&Client());
+    g_byWidget.erase(m_client);
     m_widget->blockSignals(true);
     delete m_widget;
 }
@@ -71,17 +78,8 @@ Peer* Peer::Find(const QObject* widget) {
     return found == g_byWidget.end() ? nullptr : found->second;
 }
 
-Frame* Peer::GetFrame() const {
-    return dynamic_cast<Frame*>(m_widget);
-}
-
 Canvas* Peer::GetCanvas() const {
-    return dynamic_cast<Canvas*>(&Client());
-}
-
-QWidget& Peer::Client() const {
-    if (const Frame* frame = GetFrame()) return frame->Client();
-    return Widget();
+    return dynamic_cast<Canvas*>(m_client);
 }
 
 void Peer::SetCursor(int cursorId) {

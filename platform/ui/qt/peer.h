@@ -38,11 +38,11 @@ public:
         return dynamic_cast<Kind&>(*m_widget);
     }
     // Null unless it is a top-level window.
-    Frame* GetFrame() const;
+    Frame* GetFrame() const { return m_frame; }
     // Null for a standard control.
     Canvas* GetCanvas() const;
     // The widget whose coordinates are the window's client coordinates.
-    QWidget& Client() const;
+    QWidget& Client() const { return *m_client; }
 
     int Cursor() const { return m_cursor; }
     void SetCursor(int cursorId);
@@ -68,6 +68,8 @@ private:
 
     CWnd& m_window;
     QWidget* m_widget;
+    Frame* m_frame;
+    QWidget* m_client;
     HWND m_handle;
     HWND m_parent;
     std::vector<HWND> m_children;
