@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "effects/dialogs/blur_dialog.h"
 #include "effects/dialogs/border_shadow_dialog.h"
 #include "effects/dialogs/brightness_contrast_dialog.h"
 #include "effects/dialogs/channel_map_dialog.h"
@@ -25,8 +26,10 @@
 #include "effects/dialogs/noise_color_dialog.h"
 #include "effects/dialogs/noise_diffusion_dialog.h"
 #include "effects/dialogs/page_effect_dialog.h"
+#include "effects/dialogs/pan_zoom_dialog.h"
 #include "effects/dialogs/pointillist_dialog.h"
 #include "effects/dialogs/posterize_dialog.h"
+#include "effects/dialogs/rectangular_polar_dialog.h"
 #include "effects/dialogs/repetition_dialog.h"
 #include "effects/dialogs/shading_dialog.h"
 #include "effects/dialogs/single_value_effect_dialog.h"
@@ -36,6 +39,8 @@
 #include "effects/dialogs/trailing_effect_dialog.h"
 #include "effects/dialogs/transparency_dialog.h"
 #include "effects/dialogs/twirl_lens_rotate_dialog.h"
+#include "effects/dialogs/water_drop_dialog.h"
+#include "effects/dialogs/wave_dialog.h"
 
 namespace lumox::fx {
 namespace {
@@ -75,6 +80,7 @@ constexpr EffectRow kEffectTable[] = {
     {EffectCode::EdgeDetection, Create<CEdgeDetectionDialog>},
     {EffectCode::Emboss, Create<CEmbossDialog>},
     {EffectCode::Flip, Create<CFlipDialog>},
+    {EffectCode::GaussianBlur, Create<CBlurDialog>},
     {EffectCode::GradientWizard, Create<CGradientWizardDialog>},
     {EffectCode::Highlight, Create<CHighlightDialog>},
     {EffectCode::HueAndSaturation, Create<CNoiseDiffusionDialog>},
@@ -83,12 +89,18 @@ constexpr EffectRow kEffectTable[] = {
     {EffectCode::LensReflection, Create<CLensReflectionDialog>},
     {EffectCode::Mirror, Create<CMirrorDialog>},
     {EffectCode::Mosaic, Create<CMosaicDialog>},
+    {EffectCode::MotionBlur, Create<CBlurDialog>},
     {EffectCode::NoiseColor, Create<CNoiseColorDialog>},
     {EffectCode::NoiseDiffusion, Create<CNoiseDiffusionDialog>},
     {EffectCode::OldMovie, Create<CCutOutDialog>},
     {EffectCode::PageEffect, Create<CPageEffectDialog>},
+    {EffectCode::PanZoom, Create<CPanZoomDialog>},
     {EffectCode::Pointillist, Create<CPointillistDialog>},
+    {EffectCode::PolarToRectangular, Create<CRectangularPolarDialog>},
     {EffectCode::Posterize, Create<CPosterizeDialog>},
+    {EffectCode::RadialSpinBlur, Create<CBlurDialog>},
+    {EffectCode::RadialZoomBlur, Create<CBlurDialog>},
+    {EffectCode::RectangularToPolar, Create<CRectangularPolarDialog>},
     {EffectCode::Repetition, Create<CRepetitionDialog>},
     {EffectCode::Shading, Create<CShadingDialog>},
     {EffectCode::Sharpen, Create<CSingleValueEffectDialog>},
@@ -102,6 +114,8 @@ constexpr EffectRow kEffectTable[] = {
     {EffectCode::TrailingEffect, Create<CTrailingEffectDialog>},
     {EffectCode::Transparency, Create<CTransparencyDialog>},
     {EffectCode::TwirlLensRotate, Create<CTwirlLensRotateDialog>},
+    {EffectCode::WaterDrop, Create<CWaterDropDialog>},
+    {EffectCode::Wave, Create<CWaveDialog>},
 };
 
 }  // namespace

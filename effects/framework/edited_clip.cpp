@@ -44,15 +44,20 @@ int32_t EditedClip::RenderTime(int percent) const {
     return Saturate<int32_t>(Start() + std::max<int64_t>(offset, 1));
 }
 
-Size EditedClip::PreviewSize(Size area) const {
-    constexpr int kMargin = 5;
-    constexpr int kGrain = 4;
-    const Size room{std::max(area.width - 2 * kMargin, kGrain), std::max(area.height - 2 * kMargin, kGrain)};
+Size EditedClip::FittedSize(Size room) const {
     const Size source = sourceSize.width > 0 && sourceSize.height > 0 ? sourceSize : room;
     const long double scale = std::max(static_cast<float>(source.width) / static_cast<float>(room.width),
                                        static_cast<float>(source.height) / static_cast<float>(room.height));
-    const auto fit = [&](int extent) { return std::max(Saturate<int>(extent / scale) / kGrain * kGrain, kGrain); };
-    return {fit(source.width), fit(source.height)};
+    return {Saturate<int>(source.width / scale), Saturate<int>(source.height / scale)};
+}
+
+Size EditedClip::PreviewSize(Size area) const {
+    constexpr int kMargin = 5;
+    constexpr int kGrain = 4;
+    const Size fitted =
+        FittedSize({std::max(area.width - 2 * kMargin, kGrain), std::max(area.height - 2 * kMargin, kGrain)});
+    const auto inGrains = [&](int extent) { return std::max(extent / kGrain * kGrain, kGrain); };
+    return {inGrains(fitted.width), inGrains(fitted.height)};
 }
 
 int16_t EditedClip::Render(DibView frame, int percent, QRV_FILTERS* effect, KeyPoll poll) const {

@@ -28,6 +28,8 @@ struct EditedClip {
     // Strictly inside the clip, so that no neighbouring clip shows.
     int32_t RenderTime(int percent) const;
 
+    // The source's shape, as large as fits `room`, which is not empty.
+    Size FittedSize(Size room) const;
     // The largest frame of the source's shape that leaves a margin in `area`. Both sides are multiples of 4.
     Size PreviewSize(Size area) const;
 

@@ -132,14 +132,7 @@ void CEffectDialogBase::OnPaint(CDC& dc) {
 }
 
 void CEffectDialogBase::DrawFramedPicture(CDC& dc, HGLOBAL frame) const {
-    const Rect area = GetPreviewRect();
-    DrawBevelFrame(dc, {area.left, area.top, area.right - 1, area.bottom - 1}, Bevel::Raised);
-    if (frame) {
-        dc.DrawDib(m_picture.Bounds(), LockDib(frame));
-    } else {
-        dc.FillRect(m_picture.Bounds(), kLightGrey);
-    }
-    DrawBevelFrame(dc, m_picture.Bounds(), Bevel::Sunken);
+    DrawFramedDib(dc, GetPreviewRect(), m_picture.Bounds(), frame);
 }
 
 void CEffectDialogBase::CreatePreview() {

@@ -28,6 +28,16 @@ void DrawBevelFrame(CDC& dc, const Rect& rect, Bevel bevel) {
     dc.Polyline({{rect.right, rect.top}, {rect.right, rect.bottom}, {rect.left, rect.bottom}});
 }
 
+void DrawFramedDib(CDC& dc, const Rect& area, const Rect& picture, HGLOBAL frame) {
+    DrawBevelFrame(dc, {area.left, area.top, area.right - 1, area.bottom - 1}, Bevel::Raised);
+    if (frame) {
+        dc.DrawDib(picture, LockDib(frame));
+    } else {
+        dc.FillRect(picture, kLightGrey);
+    }
+    DrawBevelFrame(dc, picture, Bevel::Sunken);
+}
+
 COLORREF GetDibPixel(HGLOBAL frame, Point point) {
     return LockDib(frame).Pixel(point.x, point.y);
 }

@@ -19,6 +19,8 @@ enum class Bevel { Raised, Sunken };
 
 // Its right and bottom lines lie on `rect.right` and `rect.bottom`, just outside the rectangle.
 void DrawBevelFrame(CDC& dc, const Rect& rect, Bevel bevel);
+// Stretches `frame` over `picture`, which lies sunken in the raised `area`. For null, only the borders show.
+void DrawFramedDib(CDC& dc, const Rect& area, const Rect& picture, HGLOBAL frame);
 
 inline DibView LockDib(HGLOBAL frame) {
     return DibView(GlobalLock(frame));

@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "resources/fxpanel/blur.h"
 #include "resources/fxpanel/border_shadow.h"
 #include "resources/fxpanel/brightness_contrast.h"
 #include "resources/fxpanel/channel_map.h"
@@ -22,8 +23,10 @@
 #include "resources/fxpanel/noise_color.h"
 #include "resources/fxpanel/noise_diffusion.h"
 #include "resources/fxpanel/page_effect.h"
+#include "resources/fxpanel/pan_zoom.h"
 #include "resources/fxpanel/pointillist.h"
 #include "resources/fxpanel/posterize.h"
+#include "resources/fxpanel/rectangular_polar.h"
 #include "resources/fxpanel/repetition.h"
 #include "resources/fxpanel/shading.h"
 #include "resources/fxpanel/single_value_effect.h"
@@ -32,6 +35,8 @@
 #include "resources/fxpanel/trailing_effect.h"
 #include "resources/fxpanel/transparency.h"
 #include "resources/fxpanel/twirl_lens_rotate.h"
+#include "resources/fxpanel/water_drop.h"
+#include "resources/fxpanel/wave.h"
 #include "tests/effects/support/packed_curves.h"
 
 namespace lumox::test {
@@ -64,6 +69,83 @@ EffectCase ColorReplacement(EffectCode code, const char* caption) {
             .sliders = {{IDC_REPLACE_COLOR_TOLERANCE, IDC_REPLACE_COLOR_READOUT, &Tables::word0, {0, 180}},
                         {IDC_REPLACE_SATURATION_TOLERANCE, IDC_REPLACE_SATURATION_READOUT, &Tables::word4, {0, 100}}},
             .choices = {{IDC_REPLACE_OPTION, &Tables::word1, 0}, {IDC_REPLACE_OPTION, &Tables::word2, 1}}};
+}
+
+void SetYellowEdge(Key& key) {
+    key.color0 = kYellow;
+}
+
+EffectCase Blur(EffectCode code) {
+    return {
+        .code = code,
+        .caption = "Blur",
+        .defaults = {{&Key::param0, 16383}, {&Key::param1, 16383}, {&Key::param2, 50}, {&Tables::word9, 2}},
+        .otherDefaults = SetYellowEdge,
+        .sliders = {{IDC_BLUR_STRENGTH, IDC_BLUR_STRENGTH_READOUT, &Key::param2, {0, 100}},
+                    {IDC_BLUR_ANGLE,
+                     IDC_BLUR_ANGLE_READOUT,
+                     &Key::param3,
+                     {-360, 360},
+                     {},
+                     Animated,
+                     Clicking(IDC_BLUR_MOTION)}},
+        .choices = {{IDC_BLUR_COUNTERCLOCKWISE_OR_OUT, &Key::param4, 1, {}, WholeClip, Clicking(IDC_BLUR_RADIAL_ZOOM)},
+                    {IDC_BLUR_SOLID_COLOR, &Tables::word9, 0}}};
+}
+
+EffectCase RectangularPolar(EffectCode code) {
+    constexpr TurnsAndAngleIds kOffset = kPolarAngleOffset;
+    return {.code = code,
+            .caption = "Rectangular-Polar",
+            .defaults = {{&Key::param0, 16383}, {&Key::param1, 16383}, {&Key::param2, 8191}},
+            .sliders = {{kOffset.angle, kOffset.angleReadout, &Key::param3, {-360, 360}},
+                        {kOffset.turns, kOffset.turnsReadout, &Key::param3, {-3600, 3600}, {{-10, 10}}}}};
+}
+
+// The two ends of a range start out equal, and each stops at the other.
+EffectCase Wave() {
+    const Script vertical = [](DialogDriver& dialog) { dialog.Select(IDC_WAVE_DIRECTION, 1); };
+    const Script roomyVertical = [=](DialogDriver& dialog) {
+        vertical(dialog);
+        dialog.DragSliderToEnd(IDC_WAVE_MAX_INTENSITY);
+    };
+    const auto slider = [](int id, int readoutId, WordField field, std::pair<int, int> ends, Script prepare = {}) {
+        return SliderCase{id, readoutId, field, ends, {}, WholeClip, std::move(prepare)};
+    };
+    return {
+        .code = EffectCode::Wave,
+        .caption = "Wave",
+        .defaults = {{&Key::param0, 1},
+                     {&Key::param1, 25},
+                     {&Key::param2, 25},
+                     {&Key::param3, 50},
+                     {&Key::param4, 50},
+                     {&Key::param5, 100},
+                     {&Tables::word0, 1},
+                     {&Tables::word3, 50},
+                     {&Tables::word4, 50},
+                     {&Tables::word5, 100},
+                     {&Tables::word7, 50},
+                     {&Tables::word9, 1}},
+        .otherDefaults = SetYellowEdge,
+        .sliders = {slider(IDC_WAVE_COUNT, IDC_WAVE_COUNT_READOUT, &Key::param0, {0, 10}),
+                    slider(IDC_WAVE_MAX_INTENSITY, IDC_WAVE_MAX_INTENSITY_READOUT, &Key::param1, {25, 100}),
+                    slider(IDC_WAVE_MIN_INTENSITY, IDC_WAVE_MIN_INTENSITY_READOUT, &Key::param2, {0, 25}),
+                    slider(IDC_WAVE_MAX_LENGTH, IDC_WAVE_MAX_LENGTH_READOUT, &Key::param3, {50, 100}),
+                    slider(IDC_WAVE_MIN_LENGTH, IDC_WAVE_MIN_LENGTH_READOUT, &Key::param4, {0, 50}),
+                    slider(IDC_WAVE_SPEED, IDC_WAVE_SPEED_READOUT, &Key::param5, {10, 200}),
+                    slider(IDC_WAVE_COUNT, IDC_WAVE_COUNT_READOUT, &Tables::word0, {0, 10}, vertical),
+                    slider(IDC_WAVE_MAX_INTENSITY, IDC_WAVE_MAX_INTENSITY_READOUT, &Tables::word1, {0, 100}, vertical),
+                    slider(IDC_WAVE_MIN_INTENSITY, IDC_WAVE_MIN_INTENSITY_READOUT, &Tables::word2, {0, 100},
+                           roomyVertical),
+                    slider(IDC_WAVE_MAX_LENGTH, IDC_WAVE_MAX_LENGTH_READOUT, &Tables::word3, {50, 100}, vertical),
+                    slider(IDC_WAVE_MIN_LENGTH, IDC_WAVE_MIN_LENGTH_READOUT, &Tables::word4, {0, 50}, vertical),
+                    slider(IDC_WAVE_SPEED, IDC_WAVE_SPEED_READOUT, &Tables::word5, {10, 200}, vertical),
+                    {IDC_WAVE_STRENGTH, IDC_WAVE_STRENGTH_READOUT, &Tables::word7, {0, 100}}},
+        .choices = {{IDC_WAVE_LESS_PREDICTABLE, &Tables::word6, 1},
+                    {IDC_WAVE_SQUARE, &Tables::word8, 1},
+                    {IDC_WAVE_TRIANGLE, &Tables::word8, 2},
+                    {IDC_WAVE_SOLID_COLOR, &Tables::word9, 0}}};
 }
 
 void SetIdentityTables(Key& key) {
@@ -180,6 +262,7 @@ std::vector<EffectCase> EffectCases() {
     add({.code = EffectCode::Flip,
          .caption = "Flip",
          .choices = {{IDC_FLIP_VERTICAL, &Key::param9, 1}, {IDC_FLIP_BOTH, &Key::param9, 2}}});
+    add(Blur(EffectCode::GaussianBlur));
     add({.code = EffectCode::GradientWizard,
          .caption = "Gradient Wizard",
          .defaults = {{&Key::param0, 8191},
@@ -275,6 +358,7 @@ std::vector<EffectCase> EffectCases() {
          .defaults = {{&Key::param0, 12}},
          .sliders = {{IDC_MOSAIC_SIZE, IDC_MOSAIC_SIZE_READOUT, &Key::param0, {1, 100}}},
          .choices = {{IDC_MOSAIC_SPECIAL, &Key::param9, 1}}});
+    add(Blur(EffectCode::MotionBlur));
     add({.code = EffectCode::NoiseColor,
          .caption = "Noise Color",
          .defaults = {{&Key::param0, 60}},
@@ -326,17 +410,25 @@ std::vector<EffectCase> EffectCases() {
                      {kPageBorder.source, &Tables::word7, 1, 1},
                      {IDC_PAGE_SPLIT, &Tables::word2, 9, 9},
                      {IDC_PAGE_PROFILE_SMOOTH, &Tables::word4, 1, {}, WholeClip, Clicking(IDC_PAGE_ADVANCED)}}});
+    add({.code = EffectCode::PanZoom,
+         .caption = "Pan-Zoom",
+         .defaults = {{&Key::param0, 4095}, {&Key::param1, 4095}, {&Key::param2, 12285}, {&Key::param3, 12285}},
+         .choices = {{IDC_PAN_ZOOM_MOVIE_QUALITY, &Key::param4, 1}}});
     add({.code = EffectCode::Pointillist,
          .caption = "Pointillist",
          .defaults = {{&Key::param0, 50}, {&Key::param1, 50}, {&Key::param2, 4}},
          .sliders = {{IDC_DOT_SPACING, IDC_DOT_SPACING_READOUT, &Key::param0, {0, 100}},
                      {IDC_DOT_SPACING, IDC_DOT_SPACING_READOUT, &Key::param1, {0, 100}},
                      {IDC_DOT_SIZE, IDC_DOT_SIZE_READOUT, &Key::param2, {1, 10}}}});
+    add(RectangularPolar(EffectCode::PolarToRectangular));
     add({.code = EffectCode::Posterize,
          .caption = "Posterize",
          .defaults = {{&Key::param0, 2}},
          .sliders = {{IDC_POSTERIZE_LEVELS, IDC_POSTERIZE_LEVELS_READOUT, &Key::param0, {2, 256}}},
          .choices = {{IDC_POSTERIZE_CHANNEL, &Key::param9, 2, 2}}});
+    add(Blur(EffectCode::RadialSpinBlur));
+    add(Blur(EffectCode::RadialZoomBlur));
+    add(RectangularPolar(EffectCode::RectangularToPolar));
     add({.code = EffectCode::Repetition,
          .caption = "Repetition",
          .defaults = {{&Key::param0, 2}, {&Key::param1, 2}},
@@ -437,7 +529,7 @@ std::vector<EffectCase> EffectCases() {
                       {&Key::param2, 50},
                       {&Key::param3, 8191},
                       {&Tables::word9, 1}},
-         .otherDefaults = [](Key& key) { key.color0 = kYellow; },
+         .otherDefaults = SetYellowEdge,
          .sliders = {{IDC_TWIRL_STRENGTH, IDC_TWIRL_STRENGTH_READOUT, &Key::param2, {0, 100}},
                      {IDC_TWIRL_DISTANCE, IDC_TWIRL_DISTANCE_READOUT, &Tables::word0, {0, 100}},
                      {kTwirlRotation.angle, kTwirlRotation.angleReadout, &Key::param5, {-360, 360}},
@@ -448,6 +540,22 @@ std::vector<EffectCase> EffectCases() {
                      {IDC_TWIRL_RECTANGULAR_PINCH, &Key::param4, 4},
                      {IDC_TWIRL_TWIRL, &Tables::word1, 1},
                      {IDC_TWIRL_SOLID_COLOR, &Tables::word9, 0}}});
+    add({.code = EffectCode::WaterDrop,
+         .caption = "Water Drop",
+         .defaults = {{&Key::param0, 16383},
+                      {&Key::param1, 16383},
+                      {&Key::param2, 50},
+                      {&Key::param3, 50},
+                      {&Key::param5, 10},
+                      {&Tables::word1, 50},
+                      {&Tables::word9, 1}},
+         .otherDefaults = SetYellowEdge,
+         .sliders = {{IDC_DROP_AMPLITUDE, IDC_DROP_AMPLITUDE_READOUT, &Key::param2, {0, 100}},
+                     {IDC_DROP_WAVELENGTH, IDC_DROP_WAVELENGTH_READOUT, &Key::param3, {0, 100}},
+                     {IDC_DROP_WAVES, IDC_DROP_WAVES_READOUT, &Key::param5, {1, 20}, {}, WholeClip},
+                     {IDC_DROP_DIAMETER, IDC_DROP_DIAMETER_READOUT, &Tables::word1, {0, 100}}},
+         .choices = {{IDC_DROP_SOLID_COLOR, &Tables::word9, 0}}});
+    add(Wave());
     return cases;
 }
 

@@ -29,10 +29,6 @@ bool ShowsMarkerAt(const DialogDriver& dialog, Point point) {
     return isRed({-2, 0}) && isRed({2, 0}) && isRed({0, -2}) && isRed({0, 2});
 }
 
-void DragOnPicture(DialogDriver& dialog, Point from, Point to) {
-    dialog.Drag(OnPicture(dialog, from), OnPicture(dialog, to));
-}
-
 void ToggleMarker(DialogDriver& dialog) {
     dialog.DoubleClickAt(OnPicture(dialog, {300, 10}));
 }

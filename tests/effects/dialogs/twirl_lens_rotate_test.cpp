@@ -22,14 +22,6 @@ protected:
     }
 };
 
-void DragOnPicture(DialogDriver& dialog, Point from, Point to) {
-    dialog.Drag(OnPicture(dialog, from), OnPicture(dialog, to));
-}
-
-bool IsMarked(const DialogDriver& dialog, Point point) {
-    return dialog.Pixel(OnPicture(dialog, point)) == kRed;
-}
-
 TEST_F(TwirlTest, TheDraggedLensIsStoredAsFractionsAndComesBackToTheSamePixels) {
     auto effect = EditTwirl([](DialogDriver& dialog) {
         DragOnPicture(dialog, kRim, {160, 183});

@@ -98,12 +98,27 @@ void PressCancel(DialogDriver& dialog) {
     dialog.Click(IDCANCEL);
 }
 
+Script ThenOk(Script script) {
+    return [script = std::move(script)](DialogDriver& dialog) {
+        script(dialog);
+        PressOk(dialog);
+    };
+}
+
 Rect PictureOf(const DialogDriver& dialog) {
     return dynamic_cast<const CEffectDialogBase&>(dialog.Dialog()).Picture().Bounds();
 }
 
 Point OnPicture(const DialogDriver& dialog, Point point) {
     return PictureOf(dialog).TopLeft() + point;
+}
+
+void DragOnPicture(DialogDriver& dialog, Point from, Point to) {
+    dialog.Drag(OnPicture(dialog, from), OnPicture(dialog, to));
+}
+
+bool IsMarked(const DialogDriver& dialog, Point point) {
+    return dialog.Pixel(OnPicture(dialog, point)) == kRed;
 }
 
 std::vector<KeyframeRecord> Keyframes(const FilterChainPtr& effect) {

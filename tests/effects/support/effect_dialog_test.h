@@ -52,9 +52,15 @@ protected:
 void PressOk(DialogDriver& dialog);
 void PressCancel(DialogDriver& dialog);
 
+// The script, and then OK.
+Script ThenOk(Script script);
+
 // Where the preview's picture lies in the dialog, and a point that counts from its top left corner.
 Rect PictureOf(const DialogDriver& dialog);
 Point OnPicture(const DialogDriver& dialog, Point point);
+void DragOnPicture(DialogDriver& dialog, Point from, Point to);
+// Whether an overlay's red line passes through that point of the picture.
+bool IsMarked(const DialogDriver& dialog, Point point);
 
 // The keyframes in order. The copies share their attachments with the effect.
 std::vector<KeyframeRecord> Keyframes(const FilterChainPtr& effect);
