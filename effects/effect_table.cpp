@@ -35,6 +35,7 @@
 #include "effects/dialogs/single_value_effect_dialog.h"
 #include "effects/dialogs/star_highlight_dialog.h"
 #include "effects/dialogs/texturize_dialog.h"
+#include "effects/dialogs/title_generator_dialog.h"
 #include "effects/dialogs/tone_adjustment_dialog.h"
 #include "effects/dialogs/trailing_effect_dialog.h"
 #include "effects/dialogs/transparency_dialog.h"
@@ -110,6 +111,7 @@ constexpr EffectRow kEffectTable[] = {
     {EffectCode::Texturize, Create<CTexturizeDialog>},
     {EffectCode::ThreeDEffect, Create<CCutOutDialog>},
     {EffectCode::Tint, Create<CCutOutDialog>},
+    {EffectCode::TitleGenerator, Create<CTitleGeneratorDialog>},
     {EffectCode::ToneAdjustment, Create<CToneAdjustmentDialog>},
     {EffectCode::TrailingEffect, Create<CTrailingEffectDialog>},
     {EffectCode::Transparency, Create<CTransparencyDialog>},

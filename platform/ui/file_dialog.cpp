@@ -165,6 +165,8 @@ void CFileDialog::OnOK() {
 
     // A name that is not UTF-8 does not survive the edit, so a listed file is taken from the list.
     const bool listed = name == GetDlgItemText(IDC_FILE_LIST);
+    // A pattern, such as the "*.txt" that the dialog may open with, names no file.
+    if (!listed && name.find('*') != std::string::npos) return ReturnFocusTo(GetDlgItem(IDC_FILE_NAME));
     std::string path = listed ? SelectedFile().value_or(name) : WholePath(fs::path(m_folder) / name);
     if (IsFolder(path)) {
         SetDlgItemText(IDC_FILE_NAME, "");

@@ -1,5 +1,6 @@
 #include "tests/effects/dialogs/effect_cases.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "resources/fxpanel/blur.h"
@@ -32,6 +33,7 @@
 #include "resources/fxpanel/single_value_effect.h"
 #include "resources/fxpanel/star_highlight.h"
 #include "resources/fxpanel/texturize.h"
+#include "resources/fxpanel/title_generator.h"
 #include "resources/fxpanel/trailing_effect.h"
 #include "resources/fxpanel/transparency.h"
 #include "resources/fxpanel/twirl_lens_rotate.h"
@@ -501,6 +503,32 @@ std::vector<EffectCase> EffectCases() {
          .sliders = {{IDC_TEXTURIZE_STRENGTH, IDC_TEXTURIZE_STRENGTH_READOUT, &Key::param0, {0, 100}}}});
     add(CutOutFamily(EffectCode::ThreeDEffect, "Three-D Effect"));
     add(CutOutFamily(EffectCode::Tint, "Tint"));
+    add({.code = EffectCode::TitleGenerator,
+         .caption = "Title Generator",
+         .defaults = {{&Key::param0, 100},
+                      {&Key::param1, 10},
+                      {&Key::param2, 2},
+                      {&Key::param3, 2},
+                      {&Tables::word2, 100},
+                      {&Tables::word3, 20},
+                      {&Tables::word4, -20},
+                      {&Tables::word5, 16383},
+                      {&Tables::word6, 16383},
+                      {&Tables::word7, 8191},
+                      {&Tables::word8, 10},
+                      {QuadWord{0}, 35},
+                      {QuadWord{13}, 70},
+                      {QuadWord{14}, -70}},
+         .otherDefaults =
+             [](Key& key) {
+                 key.color1 = kRed;
+                 key.color2 = kYellow;
+                 std::ranges::copy("Arial", key.text1);
+             },
+         .choices = {{IDC_TITLE_ALIGNMENT, &Key::param4, 2, 2},
+                     {IDC_TITLE_ANTIALIASED, &Key::param5, 1},
+                     {IDC_TITLE_SPEED, &Key::param2, 4, 4, WholeClip,
+                      [](DialogDriver& dialog) { dialog.ClickAt(dialog.RectOf(IDC_TITLE_ROLL).Center()); }}}});
     add({.code = EffectCode::ToneAdjustment, .caption = "Tone Adjustment", .otherDefaults = SetIdentityTables});
     add({.code = EffectCode::TrailingEffect,
          .caption = "Trailing Effect",
