@@ -172,7 +172,7 @@ void CTitleGeneratorDialog::OnLoadTitle() {
     if (picker.DoModal() != IDOK) return;
     auto text = ReadTitleFile(picker.GetPathName());
     if (!text) {
-        ShowMessage(LoadString(FileExists(picker.GetPathName()) ? IDS_TITLE_CANNOT_LOAD : IDS_NOT_A_VALID_FILE));
+        ShowMessage(LoadString(FileExists(picker.GetPathName()) ? int{IDS_TITLE_CANNOT_LOAD} : IDS_NOT_A_VALID_FILE));
         return;
     }
     m_titleText = std::move(*text);

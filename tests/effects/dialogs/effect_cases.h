@@ -45,8 +45,10 @@ struct EffectCase {
     std::function<void(KeyframeRecord&)> otherDefaults;
     std::vector<SliderCase> sliders;
     std::vector<ChoiceCase> choices;
+    DialogFactory construct = nullptr;  // for a dialog without a code
 };
 
 std::vector<EffectCase> EffectCases();
+std::vector<EffectCase> ParticleCases();
 
 }  // namespace lumox::test

@@ -20,6 +20,8 @@ using testing::IsEmpty;
 
 class EveryEffectTest : public EffectDialogTest, public testing::WithParamInterface<EffectCase> {
 protected:
+    EveryEffectTest() { m_construct = GetParam().construct; }
+
     // Runs `change` with keyframes off and with keyframes on, at the first keyframe.
     void ExpectStored(WordField field, int value, SettingScope scope, const Script& change) {
         const Script changeAndAccept = [&](DialogDriver& dialog) {
@@ -151,6 +153,7 @@ std::string NameOf(const testing::TestParamInfo<EffectCase>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, EveryEffectTest, testing::ValuesIn(EffectCases()), NameOf);
+INSTANTIATE_TEST_SUITE_P(WithoutCodes, EveryEffectTest, testing::ValuesIn(ParticleCases()), NameOf);
 
 }  // namespace
 }  // namespace lumox::test

@@ -55,6 +55,13 @@ EffectDialogTest::EffectDialogTest() {
 
 void EffectDialogTest::CallEntry(EffectCode code, QRV_FILTERS& effect) {
     const Size source = m_timeline.SourceSize();
+    if (m_construct) {
+        const ModuleScope resources(kModule);
+        const EditedClip clip{&m_timeline.GetProject(), &m_timeline.EditedNode(), m_chain.get(), source,
+                              m_timeline.FrameRate()};
+        m_result = m_construct()->Edit(effect, code, clip) ? 1 : 0;
+        return;
+    }
     INITFXPANEL(&m_timeline.GetProject(), &m_timeline.EditedNode(), code, &effect, &m_result, m_chain.get(),
                 static_cast<int16_t>(source.width), static_cast<int16_t>(source.height), m_timeline.FrameRate());
 }

@@ -25,6 +25,13 @@ inline constexpr Size kTestCardSize{320, 240};
 // No two of its pixels are alike. Points count from its top left corner.
 COLORREF TestCardPixel(Point point);
 
+// Makes a dialog that no code leads to.
+using DialogFactory = std::unique_ptr<CEffectDialogBase> (*)();
+template <class Dialog>
+std::unique_ptr<CEffectDialogBase> Construct() {
+    return std::make_unique<Dialog>(nullptr);
+}
+
 class EffectDialogTest : public testing::Test {
 protected:
     EffectDialogTest();
@@ -42,6 +49,7 @@ protected:
     // The same with keyframes on, and linear.
     FilterChainPtr KeyframedEffect(EffectCode code, const std::function<void(KeyframeRecord&)>& change = {});
 
+    DialogFactory m_construct = nullptr;  // when set, its dialog is opened whatever the code
     TempFolder m_folder;
     host::Timeline m_timeline;  // the topmost clip is the one that is edited
     FilterChainPtr m_chain;     // its other effects

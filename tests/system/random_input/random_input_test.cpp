@@ -5,9 +5,16 @@
 #include <filesystem>
 
 #include "animation/pathanim.h"
+#include "effects/dialogs/explosion_dialog.h"
+#include "effects/dialogs/firework_automated_dialog.h"
+#include "effects/dialogs/firework_single_dialog.h"
+#include "effects/dialogs/multiple_prism_dialog.h"
+#include "effects/dialogs/snow_dialog.h"
+#include "effects/dialogs/start_field_dialog.h"
 #include "effects/fxpanel.h"
 #include "platform/base/text.h"
 #include "player/clipdeck.h"
+#include "resources/fxpanel/shared.h"
 #include "standins/host/core/effect_names.h"
 #include "standins/host/core/timeline.h"
 #include "tests/support/effect_records.h"
@@ -102,6 +109,15 @@ protected:
         Storm(actions, openAndCheck, [&] { return Snapshot(*effect); });
     }
 
+    template <class Dialog>
+    void StormEffectDialog() {
+        const ModuleScope resources(fx::kModule);
+        StormEffect(300, EffectCode::None, [&](QRV_FILTERS& effect) {
+            Dialog(nullptr).Edit(effect, effect.code,
+                                 {&m_timeline.GetProject(), &m_timeline.EditedNode(), m_chain.get(), {64, 48}, 15});
+        });
+    }
+
     std::string HostState() {
         std::string bytes = Snapshot(*m_chain);
         Append(bytes, &m_timeline.EditedNode());
@@ -126,6 +142,15 @@ TEST_P(RandomEffectTest, Survives) {
 
 INSTANTIATE_TEST_SUITE_P(, RandomEffectTest, testing::ValuesIn(host::Effects().begin(), host::Effects().end()),
                          [](const auto& test) { return std::to_string(static_cast<int>(test.param.code)); });
+
+TEST_F(RandomInputTest, EffectsWithoutACode) {
+    StormEffectDialog<fx::CExplosionDialog>();
+    StormEffectDialog<fx::CFireworkAutomatedDialog>();
+    StormEffectDialog<fx::CFireworkSingleDialog>();
+    StormEffectDialog<fx::CMultiplePrismDialog>();
+    StormEffectDialog<fx::CSnowDialog>();
+    StormEffectDialog<fx::CStartFieldDialog>();
+}
 
 TEST_F(RandomInputTest, ScreenAnimation) {
     StormEffect(1500, EffectCode::ScreenAnimation, [&](QRV_FILTERS& effect) {
