@@ -16,6 +16,8 @@ include_directories(${PROJECT_SOURCE_DIR})
 
 # Designated initialisers that name only some fields are the normal way to fill our option records.
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wno-missing-field-initializers -Werror)
+# GCC 12 sees overlapping copies in plain assignments of short literals to a std::string.
+add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 # Stored values depend on where a product is truncated, so no multiply and add may be fused.
 add_compile_options(-ffp-contract=off)
 add_link_options(-fuse-ld=lld)

@@ -129,15 +129,5 @@ TEST_F(PanZoomTest, TheSourceViewFollowsTheCursorHoweverItMovesButNotQuickPlay) 
          }));
 }
 
-TEST_F(PanZoomTest, Shots) {
-    for (int c : {1970, 1930, 3180, 1900, 3150})
-        for (int on : {0, 1}) {
-            const auto code = static_cast<EffectCode>(c);
-            Edit(on ? KeyframedEffect(code) : NewEffect(code), ThenOk([&](DialogDriver& d) {
-                     d.Screenshot("/tmp/distort-" + std::to_string(c) + "-" + std::to_string(on) + ".png");
-                 }));
-        }
-}
-
 }  // namespace
 }  // namespace lumox::test
