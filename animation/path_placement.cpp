@@ -17,7 +17,7 @@ struct Segment {
     const CPathNode& from;
     const CPathNode& to;
     int steps;  // its length in frames
-    int step;   // the frame of the moment, counted from the start of the path
+    int step;   // the frame of the moment, counted from the start of the segment
 };
 
 // The last key time, and any later one, belongs to the last segment.
@@ -27,7 +27,8 @@ Segment SegmentAt(const PathMoment& moment, const CPathNode& first) {
     const auto frames = [&](double time) {
         return Saturate<int16_t>(time * moment.duration * moment.framesPerSecond / 1000);
     };
-    return {*to->prev, *to, frames(to->transform->keyTime - to->prev->transform->keyTime), frames(moment.time)};
+    const float start = to->prev->transform->keyTime;
+    return {*to->prev, *to, frames(to->transform->keyTime - start), frames(moment.time) - frames(start)};
 }
 
 Point Truncated(double x, double y) {
@@ -43,7 +44,9 @@ Point Turned(Point point, double angle) {
 template <class Number>
 Number Between(const Segment& segment, Number start, Number end) {
     if (segment.steps <= 1) return start;
-    return start + static_cast<Number>(segment.step - 1) * (end - start) / static_cast<Number>(segment.steps - 1);
+    const int last = segment.steps - 1;
+    const int done = std::clamp(segment.step - 1, 0, last);
+    return start + static_cast<Number>(done) * (end - start) / static_cast<Number>(last);
 }
 
 Point CornerAt(const Segment& segment, size_t corner) {
@@ -97,8 +100,9 @@ bool PlaceCelOnPath(DibView destination, DibView cel, const PathMoment& moment, 
     if (!cels) ShowMessage("No bitmap attached!");
     if (!cels || !first.next) return false;
     const Segment segment = SegmentAt(moment, first);
-    BezierStepper curve(SegmentBetween(segment.from, segment.to), std::max(segment.steps, 1));
-    for (int i = 0; i <= segment.step; ++i) curve.Step();
+    const int steps = std::max(segment.steps, 1);
+    BezierStepper curve(SegmentBetween(segment.from, segment.to), steps);
+    for (int i = 0; i < std::min(segment.step + 1, steps); ++i) curve.Step();
     CopyFrameAt(cel, destination, ToOutput(curve.Position().x, curve.Position().y, width));
     return true;
 }

@@ -210,5 +210,28 @@ TEST_F(PathPlacementTest, CelIsCopiedOneStepFurtherAlongTheCurve) {
     EXPECT_THAT(messages, ElementsAre("No bitmap attached!"));
 }
 
+TEST_F(PathPlacementTest, ALaterSegmentIsWalkedFromItsOwnStartAndNeverLeft) {
+    CPathNode& middle = *path->next;
+    middle.transform->keyTime = 0.5;
+    middle.out = {10, 0};
+    CPathNode& last = InsertNodeAfter(middle, NewPathNode({220, 120}, kNodeLast, kIdentityTransform, 10));
+    last.transform->keyTime = 1;
+    PlaceCorners(last.corners, {190, 100, 250, 140});
+
+    // The screen's left edge goes from 20 to 30 pixels left of the middle node.
+    for (const auto& [time, left] : {std::pair{0.5F, 90}, {1.0F, 80}}) {
+        ASSERT_TRUE(anim::PlaceFrameOnPath(FourColors(), output, At(time), *path, effect, 160));
+        EXPECT_EQ(params.GetPoint(4).x, left) << time;
+    }
+
+    const GlobalBlock cel = FlatFrame({4, 4}, kRed);
+    const CTextItem cels;
+    for (const auto& [time, x] : {std::pair{0.5F, 116}, {1.0F, 140}}) {
+        const GlobalBlock frame = AllocDib({320, 240});
+        ASSERT_TRUE(anim::PlaceCelOnPath(frame, cel, At(time), *path, &cels, 160));
+        EXPECT_EQ(DibView(frame).Pixel(x + 1, 60), kRed) << time;
+    }
+}
+
 }  // namespace
 }  // namespace lumox::test
