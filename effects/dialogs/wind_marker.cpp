@@ -1,5 +1,6 @@
 #include "effects/dialogs/wind_marker.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "effects/framework/effect_dialog_base.h"
@@ -12,7 +13,6 @@ namespace {
 constexpr double kFullTurn = 6.2831853;
 constexpr double kDegreesInRadian = 57.29577957855229;
 
-constexpr int kEdgeClearance = 10;
 constexpr Crosshair kShape{5, 5};
 
 // 1 to 360, and 0 for the centre itself.
@@ -25,12 +25,13 @@ int DirectionOf(Point offset) {
 }  // namespace
 
 void CWindMarker::Refresh() {
-    const Rect area = m_dialog.GetPreviewRect();
-    const int radius = area.Height() / 2 - kEdgeClearance;
+    // As far out as keeps it on the picture in every direction.
+    const Rect& picture = m_dialog.Picture().Bounds();
+    const int radius = std::max(1, std::min(picture.Width(), picture.Height()) / 2 - kShape.arm);
     const double angle = m_direction / kDegreesInRadian;
     const Point offset{static_cast<int>(std::lround(radius * std::cos(angle))),
                        static_cast<int>(std::lround(-radius * std::sin(angle)))};
-    m_point = m_dialog.Picture().Bounds().Clamp(area.Center() + offset);
+    m_point = m_dialog.GetPreviewRect().Center() + offset;
     m_dialog.SetDlgItemInt(m_readoutId, m_direction);
     CPictureOverlay::Refresh();
 }

@@ -4,6 +4,7 @@
 #include "effects/dialogs/multiple_prism_dialog.h"
 #include "effects/dialogs/snow_dialog.h"
 #include "effects/dialogs/start_field_dialog.h"
+#include "imaging/dib_buffer.h"
 #include "resources/fxpanel/explosion.h"
 #include "resources/fxpanel/firework.h"
 #include "resources/fxpanel/multiple_prism.h"
@@ -17,6 +18,7 @@ namespace {
 using Key = KeyframeRecord;
 using Tables = ColorTables;
 using testing::Each;
+using testing::ElementsAre;
 
 SliderCase Percent(int id, int readoutId, WordField field, Script prepare = {}) {
     return {id, readoutId, field, {0, 32767}, std::pair(0, 100), Animated, std::move(prepare)};
@@ -43,20 +45,39 @@ using StartFieldTest = ParticleTest<CStartFieldDialog>;
 using ExplosionTest = ParticleTest<CExplosionDialog>;
 using MultiplePrismTest = ParticleTest<CMultiplePrismDialog>;
 
-TEST_F(FireworkAutomatedTest, CornersAreDraggedWithinThePictureAndARefusedSeedIsNotSaved) {
+TEST_F(EffectDialogTest, ARefusedSeedLeavesTheLastValidOne) {
+    const struct {
+        DialogFactory construct;
+        int id;
+        WordField field;
+    } cases[] = {{Construct<CFireworkAutomatedDialog>, IDC_FIREWORK_SEED, &Key::param0},
+                 {Construct<CFireworkSingleDialog>, IDC_FIREWORK_SEED, &Key::param0},
+                 {Construct<CSnowDialog>, IDC_SNOW_SEED, &Key::param3},
+                 {Construct<CExplosionDialog>, IDC_EXPLOSION_SEED, &Key::param0}};
+    for (const auto& row : cases) {
+        m_construct = row.construct;
+        const auto effect = Edit(KeyframedEffect(EffectCode::None), [&](DialogDriver& dialog) {
+            ExpectMessage("Please enter an integer between 0 and 32767.");
+            dialog.Type(row.id, "40000");
+            // The other keyframe's seed replaces the text, so OK has nothing to put right in the first.
+            dialog.DragSliderToEnd(IDC_TIMELINE);
+            PressOk(dialog);
+        });
+        EXPECT_THAT(Words(effect, row.field), ElementsAre(4000, 3971));
+    }
+}
+
+TEST_F(FireworkAutomatedTest, CornersAreDraggedWithinThePicture) {
     const auto effect = Edit(EffectCode::None, [](DialogDriver& dialog) {
         EXPECT_FALSE(dialog.IsEnabled(IDC_FIREWORK_COLOR_VARIATION));
         EXPECT_EQ(dialog.Pixel(AtPercent(dialog, 25, 75)), kRed);
+        EXPECT_EQ(dialog.Pixel(AtPercent(dialog, 50, 75)), kRed);
         dialog.Drag(AtPercent(dialog, 25, 25) + Point{4, 0}, AtPercent(dialog, 50, 50));
         dialog.Drag(AtPercent(dialog, 75, 75), {-50, -50});
-        ExpectMessage("Please enter an integer between 0 and 32767.");
-        dialog.Type(IDC_FIREWORK_SEED, "40000");
         dialog.Click(IDC_FIREWORK_SIMULTANEOUS);
         EXPECT_FALSE(dialog.IsEnabled(IDC_FIREWORK_SHELLS));
-        dialog.Dialog().SetDlgItemText(IDC_FIREWORK_SEED, "4000");
         PressOk(dialog);
     });
-    EXPECT_THAT(Words(effect, &Key::param0), Each(4000));
     EXPECT_THAT(Words(effect, &Tables::word3), Each(8191));
     EXPECT_THAT(Words(effect, &Tables::word5), Each(327));    // the picture starts 5 pixels, or 1 %, in
     EXPECT_THAT(Words(effect, &Tables::word6), Each(32111));  // and ends at 98 %
@@ -95,6 +116,15 @@ TEST_F(SnowTest, MarkerStartsAtTheStoredDirectionAndSetsIt) {
         PressOk(dialog);
     });
     EXPECT_THAT(Words(effect, &Key::param2), Each(270));
+}
+
+TEST_F(SnowTest, MarkerKeepsItsDirectionOnAWidePicture) {
+    m_timeline.AddClip(m_folder.Write("wide.bmp", EncodeBmpFile(AllocDib({320, 120}))));
+    Edit(NewEffect(EffectCode::None, [](Key& key) { key.param2 = 45; }), [](DialogDriver& dialog) {
+        ASSERT_EQ(PictureOf(dialog).Height(), 120);
+        EXPECT_EQ(dialog.Pixel(dialog.RectOf(IDC_PREVIEW).Center() + Point{39, -39}), kRed);
+        PressCancel(dialog);
+    });
 }
 
 TEST_F(StartFieldTest, TypedSeedIsStored) {
