@@ -120,6 +120,7 @@ void CFileDialog::OnInitDialog() {
     ShowFolder(namesFile ? initial.parent_path().native() : WholePath(IsFolder(initial) ? initial : "."));
     if (namesFile) {
         SetDlgItemText(IDC_FILE_NAME, initial.filename().native());
+        Control<CEdit>(IDC_FILE_NAME).SelectAll();  // so that typing replaces it
         const auto listed = std::ranges::find(m_files, initial.filename().native());
         Control<CListBox>(IDC_FILE_LIST).SetCurSel(static_cast<int>(listed - m_files.begin()));
     }
@@ -166,7 +167,10 @@ void CFileDialog::OnOK() {
     // A name that is not UTF-8 does not survive the edit, so a listed file is taken from the list.
     const bool listed = name == GetDlgItemText(IDC_FILE_LIST);
     // A pattern, such as the "*.txt" that the dialog may open with, names no file.
-    if (!listed && name.find('*') != std::string::npos) return ReturnFocusTo(GetDlgItem(IDC_FILE_NAME));
+    if (!listed && name.find('*') != std::string::npos) {
+        ReturnFocusTo(GetDlgItem(IDC_FILE_NAME));
+        return Control<CEdit>(IDC_FILE_NAME).SelectAll();
+    }
     std::string path = listed ? SelectedFile().value_or(name) : WholePath(fs::path(m_folder) / name);
     if (IsFolder(path)) {
         SetDlgItemText(IDC_FILE_NAME, "");

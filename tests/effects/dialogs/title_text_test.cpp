@@ -122,9 +122,11 @@ TEST_F(TitleTextTest, SavingTakesNoPatternForANameAndAsksBeforeReplacing) {
         dialog.Open(IDC_TITLE_SAVE, [&](DialogDriver& picker) {
             EXPECT_EQ(picker.Caption(), "Save Title As Text File");
             EXPECT_EQ(picker.Text(IDC_FILE_NAME), "*.txt");
+            picker.TypeText("*.doc");
+            EXPECT_EQ(picker.Text(IDC_FILE_NAME), "*.doc");
             PressOk(picker);
             ASSERT_TRUE(picker.IsOpen());
-            picker.Type(IDC_FILE_NAME, path);
+            picker.TypeText(path);  // in place of the pattern, which is selected
             ExpectMessage(HasSubstr("already exists"), IDYES);
             PressOk(picker);
         });
