@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "resources/fxpanel/effect_layout.h"
-#include "resources/fxpanel/title_style_pictures.h"
+#include "resources/fxpanel/picture_button.h"
 
 namespace lumox::fx {
 namespace {
@@ -25,7 +25,7 @@ Item TextAndLook() {
 }
 
 Item StyleButton(int id) {
-    return Placeholder(id, kTitleStylePictureSize);
+    return Placeholder(id, kPictureButtonSize);
 }
 
 Item Motion() {
@@ -35,7 +35,7 @@ Item Motion() {
         {StyleButton(IDC_TITLE_CIRCLE), StyleButton(IDC_TITLE_PANEL), CheckBox(IDC_TITLE_OTHER_STYLE, "Other Style")});
     Item speed =
         Column({Label("Speed:"), ComboBox(IDC_TITLE_SPEED, {"Very Slow", "Slow", "Normal", "Fast", "Very Fast"})});
-    return Group("Motion", Row({Stack({std::move(styles).Gap(3), std::move(otherStyles).Gap(0).Hidden()}),
+    return Group("Motion", Row({Stack({std::move(styles).Gap(4), std::move(otherStyles).Gap(0).Hidden()}),
                                 std::move(speed).Gap(3).Grow()}));
 }
 

@@ -1,93 +1,42 @@
-#include "resources/fxpanel/title_style_pictures.h"
+// The buttons of the title's motion styles. Rolling and crawling show Edge Detection's arrows "N" and "W".
 
-#include <string>
-
-#include "platform/ui/dc.h"
-#include "platform/ui/resources.h"
-#include "resources/fxpanel/shared.h"
+#include "resources/fxpanel/picture_button.h"
 
 namespace lumox::fx {
 namespace {
 
-// Every picture is a little screen, on which white bars stand for lines of text and a yellow arrow for their motion.
-constexpr Size kScreenSize{38, 32};
-
-void DrawTextLine(CDC& dc, Point centre, int halfWidth, int height = 2) {
-    dc.FillRect({centre.x - halfWidth, centre.y, centre.x + halfWidth, centre.y + height}, kWhite);
+// A bar that stands for a line of text.
+void DrawTextLine(CDC& dc, Point middle, int top, int halfWidth, int height) {
+    dc.PatBlt(Rect{-halfWidth, top, halfWidth + 1, top + height}.Offset(middle));
 }
 
-void DrawRoll(CDC& dc) {
-    dc.Polygon({{19, 3}, {13, 9}, {25, 9}});
-    dc.FillRect({17, 9, 22, 14}, kYellow);
-    DrawTextLine(dc, {19, 18}, 12);
-    DrawTextLine(dc, {19, 23}, 8);
-    DrawTextLine(dc, {19, 28}, 12);
+void DrawStill(CDC& dc, Point middle) {
+    DrawTextLine(dc, middle, -8, 11, 3);
+    DrawTextLine(dc, middle, -1, 7, 3);
+    DrawTextLine(dc, middle, 6, 11, 3);
 }
 
-void DrawCrawl(CDC& dc) {
-    dc.Polygon({{3, 16}, {9, 10}, {9, 22}});
-    dc.FillRect({9, 14, 14, 19}, kYellow);
-    DrawTextLine(dc, {21, 15}, 4, 3);
-    DrawTextLine(dc, {33, 15}, 5, 3);
+void DrawVanish(CDC& dc, Point middle) {
+    DrawTextLine(dc, middle, -11, 1, 1);
+    DrawTextLine(dc, middle, -8, 3, 1);
+    DrawTextLine(dc, middle, -4, 6, 2);
+    DrawTextLine(dc, middle, 1, 9, 3);
+    DrawTextLine(dc, middle, 7, 13, 4);
 }
 
-void DrawStill(CDC& dc) {
-    DrawTextLine(dc, {19, 9}, 12);
-    DrawTextLine(dc, {19, 15}, 8);
-    DrawTextLine(dc, {19, 21}, 12);
-}
-
-void DrawVanish(CDC& dc) {
-    dc.Polygon({{19, 3}, {15, 7}, {23, 7}});
-    DrawTextLine(dc, {19, 11}, 4, 1);
-    DrawTextLine(dc, {19, 15}, 7, 1);
-    DrawTextLine(dc, {19, 19}, 11, 2);
-    DrawTextLine(dc, {19, 25}, 16, 3);
-}
-
-void DrawCircle(CDC& dc) {
-    dc.Polygon({{24, 6}, {19, 2}, {19, 10}});
-    dc.SetPen({kWhite});
+void DrawCircle(CDC& dc, Point middle) {
+    dc.Polygon({middle + Point{5, -10}, middle + Point{0, -14}, middle + Point{0, -6}});
     dc.SetBrush(kHollowBrush);
-    dc.Ellipse({8, 6, 30, 28});
+    dc.Ellipse(Rect{-10, -10, 11, 11}.Offset(middle));
 }
 
-void DrawPanel(CDC& dc) {
-    dc.FillRect({4, 5, 34, 27}, kGrey);
-    DrawStill(dc);
+void DrawPanel(CDC& dc, Point middle) {
+    DrawStill(dc, middle);
+    dc.SetBrush(kHollowBrush);
+    dc.Rectangle(Rect{-14, -12, 15, 13}.Offset(middle));
 }
 
-using DrawMotif = void (*)(CDC&);
-
-CBitmap MakeScreen(DrawMotif drawMotif, bool lit) {
-    CBitmap screen(kScreenSize, lit ? RGB(0, 0, 192) : RGB(64, 64, 80));
-    CDC dc(screen);
-    dc.SetPen({kYellow});
-    dc.SetBrush({kYellow});
-    drawMotif(dc);
-    return screen;
-}
-
-CBitmap MakeButton(DrawMotif drawMotif, bool pressed) {
-    CBitmap button(kTitleStylePictureSize, kLightGrey);
-    CDC dc(button);
-    dc.Draw3dRect(button.Bounds(), pressed ? kBlack : kWhite, pressed ? kWhite : kBlack);
-    dc.Draw3dRect(button.Bounds().Inflated(-1, -1), pressed ? kGrey : kLightGrey, pressed ? kLightGrey : kGrey);
-    dc.BitBlt(pressed ? Point{6, 6} : Point{5, 5}, MakeScreen(drawMotif, pressed));
-    return button;
-}
-
-struct ButtonPictures {
-    ButtonPictures(const std::string& name, DrawMotif drawMotif)
-        : raised(kModule, name + "U", [=] { return MakeButton(drawMotif, false); }),
-          pressed(kModule, name + "D", [=] { return MakeButton(drawMotif, true); }) {}
-
-    BitmapResource raised;
-    BitmapResource pressed;
-};
-
-const ButtonPictures kPictures[] = {{"N", DrawRoll},      {"W", DrawCrawl},     {"STA", DrawStill},
-                                    {"VANH", DrawVanish}, {"CIRC", DrawCircle}, {"PANL", DrawPanel}};
+const ButtonPictures kButtons[] = {{"STA", DrawStill}, {"VANH", DrawVanish}, {"CIRC", DrawCircle}, {"PANL", DrawPanel}};
 
 }  // namespace
 }  // namespace lumox::fx
