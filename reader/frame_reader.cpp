@@ -13,7 +13,9 @@ namespace {
 
 GlobalBlock ReadFlicFrame(std::string_view path, int32_t frame) {
     CFlicReader flic;
-    if (flic.Open(path) != FlicResult::Ok || flic.SeekFrame(frame) != FlicResult::Ok) return {};
+    if (flic.Open(path) != FlicResult::Ok) return {};
+    // The keyboard is the caller's: Esc must end its quick play, and not give it an earlier frame.
+    if (flic.SeekFrame(frame, FlicSeek::Uninterrupted) != FlicResult::Ok) return {};
     return flic.CopyUprightImage();
 }
 

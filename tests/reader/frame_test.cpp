@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "platform/base/user_hooks.h"
 #include "tests/reader/reader_test.h"
 #include "tests/support/command.h"
 #include "tests/support/flic_file.h"
@@ -75,6 +76,15 @@ TEST_F(FrameTest, EveryFlicFrameIsWhatFfmpegDecodes) {
         ExpectPackedDib(Frame(path, 0), 8, 256);
         EXPECT_FALSE(Frame(path, -1));
     }
+}
+
+TEST_F(FrameTest, ReadingAFlicFrameLeavesTheKeyboardAlone) {
+    const std::string path = m_folder.Write("a.flc", SampleFlic({8, 8}, 4).Bytes());
+    testing::MockFunction<std::optional<int>()> poll;
+    EXPECT_CALL(poll, Call).Times(0);
+    const UserHooks before = SetUserHooks({.pollKeyDown = poll.AsStdFunction()});
+    EXPECT_TRUE(Frame(path, 3));
+    SetUserHooks(before);
 }
 
 TEST_F(FrameTest, AStillIsWhatGmReads) {
