@@ -106,13 +106,7 @@ void CDC::FillSpan(int y, int left, int right, const Brush& brush, RasterOp rop)
     PaintSpan(y, left, right, rop, [&](int x) { return row[Wrap(x - m_state.brushOrigin.x, tile.width)]; });
 }
 
-void CDC::LineTo(Point point) {
-    Line(m_position, point);
-    m_position = point;
-}
-
 void CDC::Line(Point from, Point to) {
-    if (m_state.pen.style == PenStyle::Null) return;
     if (m_state.pen.width > 1) {
         WideLine(Limited(from), Limited(to));
     } else {
@@ -151,7 +145,7 @@ void CDC::Polyline(std::span<const Point> points) {
 // The outline is what lies between the shape and the same shape made smaller by the pen's width.
 template <class Extent>
 void CDC::ConvexShape(const Rect& bounds, const Extent& extentOfRow) {
-    const int pen = m_state.pen.style == PenStyle::Null ? 0 : std::max(m_state.pen.width, 1);
+    const int pen = std::max(m_state.pen.width, 1);
     const Rect outer = bounds.Inflated(pen / 2, pen / 2);
     const Rect inner = outer.Inflated(-pen, -pen);
     const Brush ink{m_state.pen.color};

@@ -12,14 +12,13 @@
 
 namespace lumox {
 
-enum class PenStyle { Solid, Dot, Null };
+enum class PenStyle { Solid, Dot };
 
 struct Pen {
     COLORREF color = kBlack;
     int width = 1;
     PenStyle style = PenStyle::Solid;
 };
-inline constexpr Pen kNullPen{.style = PenStyle::Null};
 
 struct Brush {
     COLORREF color = kWhite;
@@ -72,8 +71,6 @@ public:
     void SetClip(std::optional<Rect> clip) { m_state.clip = clip; }
 
     // Lines leave out their end point.
-    void MoveTo(Point point) { m_position = point; }
-    void LineTo(Point point);
     void Line(Point from, Point to);
     void Polyline(std::span<const Point> points);
     void Polyline(std::initializer_list<Point> points) { Polyline(std::span(points)); }
@@ -127,7 +124,6 @@ private:
     CBitmap& m_surface;
     std::optional<std::vector<Rect>> m_visibleArea;
     State m_state;
-    Point m_position;
 };
 
 }  // namespace lumox

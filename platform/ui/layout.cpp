@@ -75,11 +75,6 @@ Item Item::Manual() && {
     return std::move(*this);
 }
 
-Item Item::StartsGroup() && {
-    control.startsGroup = true;
-    return std::move(*this);
-}
-
 Item Item::Sunken() && {
     control.sunken = true;
     return std::move(*this);

@@ -56,7 +56,6 @@ struct ControlTemplate {
     bool isDefault = false;
     bool readOnly = false;
     bool manual = false;
-    bool startsGroup = false;
     bool sunken = false;
     bool vertical = false;
     Align textAlign = Align::Start;
@@ -107,8 +106,6 @@ public:
     Item ReadOnly() &&;
     // A check box or radio button whose mark only the dialog sets.
     Item Manual() &&;
-    // Radio buttons exclude one another up to the next group box, or the next one that starts a group.
-    Item StartsGroup() &&;
     // A label or frame with a sunken edge.
     Item Sunken() &&;
     // Of a label or edit.
@@ -140,6 +137,7 @@ Item HorizontalLine(int id = IDC_STATIC);
 Item VerticalLine(int id = IDC_STATIC);
 Item Button(int id, std::string text);
 Item CheckBox(int id, std::string text);
+// Radio buttons exclude one another up to the next group box.
 Item Radio(int id, std::string text);
 Item OwnerDrawButton(int id, std::string caption, Size size);
 Item Edit(int id);

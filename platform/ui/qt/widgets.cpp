@@ -217,7 +217,7 @@ private:
     }
 
     QRadioButton* MakeRadio(const ControlTemplate& control) {
-        if (control.startsGroup || !m_radioGroup) m_radioGroup = std::make_shared<RadioWidget::Group>();
+        if (!m_radioGroup) m_radioGroup = std::make_shared<RadioWidget::Group>();
         auto* radio = new RadioWidget(m_parent, m_radioGroup);
         if (!control.manual) radio->onPress = [radio] { radio->MarkAlone(); };
         return radio;
