@@ -38,11 +38,14 @@ void PlaybackDevice::Close() {
 
 bool PlaybackDevice::OpenMovie(std::string_view path) {
     m_movie = MovieFile::Open(path);
-    if (!m_movie || (!m_movie->Video() && !m_movie->Audio())) return false;
-    const AVISTREAMINFO& timing = m_movie->Video() ? m_movie->Video()->info : m_movie->Audio()->info;
+    if (!m_movie) return false;
+    const auto& video = m_movie->Video();
+    const auto& audio = m_movie->Audio();
+    if (!video && !audio) return false;
+    const AVISTREAMINFO& timing = video ? video->info : audio->info;
     m_length = std::min(Milliseconds(SampleToTime(timing, timing.dwLength)), kLongestClip);
     m_sound = media::SoundTrack(m_movie->OpenSound());
-    if (!m_movie->Video() || m_length == 0ms) return true;
+    if (!video || m_length == 0ms) return true;
 
     m_picture = m_movie->ReadFrame(0);
     if (!m_picture) return false;
