@@ -51,7 +51,9 @@ void AllocKeyframeAttachments(KeyframeRecord& key) {
 }
 
 KeyframeListPtr MakeKeyframe(int position) {
-    KeyframeListPtr key(new KeyframeRecord{.enabled = 1, .position = static_cast<int16_t>(position)});
+    KeyframeListPtr key(new KeyframeRecord);
+    key->enabled = 1;
+    key->position = static_cast<int16_t>(position);
     AllocKeyframeAttachments(*key);
     return key;
 }

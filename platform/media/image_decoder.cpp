@@ -144,9 +144,10 @@ ImagePtr ReadFirstImage(const char* coder, Bytes bytes) {
     ImagePtr image(BlobToImage(info.get(), bytes.data(), bytes.size(), &exception));
     if (image && (IsFailure(exception) || IsFailure(image->exception))) image.reset();
     DestroyExceptionInfo(&exception);
+    if (!image) return nullptr;
 
-    if (image && !IsRGBCompatibleColorspace(image->colorspace) && !TransformColorspace(image.get(), RGBColorspace))
-        return nullptr;
+    const bool isRgb = IsRGBCompatibleColorspace(image->colorspace);
+    if (!isRgb && !TransformColorspace(image.get(), RGBColorspace)) return nullptr;
     return image;
 }
 
