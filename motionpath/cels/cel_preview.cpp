@@ -1,22 +1,11 @@
 #include "motionpath/cels/cel_preview.h"
 
-#include <algorithm>
-
+#include "platform/base/picture_fit.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/window_dc.h"
 #include "resources/pathanim/cel_picker_ids.h"
 
 namespace lumox::anim {
-namespace {
-
-// As large as fits, in the middle.
-Rect FitPicture(Size picture, const Rect& box) {
-    const Size size{std::clamp(box.Height() * picture.width / picture.height, 1, box.Width()),
-                    std::clamp(box.Width() * picture.height / picture.width, 1, box.Height())};
-    return Rect::At(box.TopLeft() + Point{(box.Width() - size.width) / 2, (box.Height() - size.height) / 2}, size);
-}
-
-}  // namespace
 
 void CelPreview::ShowSelection(CListBox& files) {
     const int selected = files.GetCurSel();

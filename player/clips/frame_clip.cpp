@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/base/picture_fit.h"
 #include "platform/ui/desktop.h"
-#include "player/picture_fit.h"
 
 namespace lumox::player {
 

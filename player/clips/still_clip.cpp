@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "platform/base/numeric.h"
-#include "player/picture_fit.h"
+#include "platform/base/picture_fit.h"
 
 namespace lumox::player {
 namespace {

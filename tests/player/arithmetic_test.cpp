@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/base/picture_fit.h"
 #include "player/mul_div.h"
-#include "player/picture_fit.h"
 #include "player/time_code.h"
 #include "tests/support/printers.h"
 
