@@ -32,6 +32,12 @@ std::optional<PointStyle> MarkerOf(const CPathNode& node, const CPathNode& selec
     return std::nullopt;
 }
 
+// The curve that arrives at the node, and from the last node of a closed path the one that leads back.
+void DrawSegmentsAt(CDC& dc, const CPathNode& first, const CPathNode& node) {
+    if (node.prev) DrawBezier(dc, SegmentBetween(*node.prev, node));
+    if (!node.next && IsClosed(first)) DrawBezier(dc, SegmentBetween(node, first));
+}
+
 void DrawStraightLines(CDC& dc, const CPathNode& first, const CPathNode& selected, LineMode mode) {
     if (mode == LineMode::AroundSelection) DrawLinesToNeighbours(dc, selected);
     for (const CPathNode& node : Linked(&first)) {
@@ -66,9 +72,7 @@ void DrawBezier(CDC& dc, const Bezier& curve, int steps) {
 }
 
 void DrawSegments(CDC& dc, const CPathNode& first) {
-    for (const CPathNode& node : Linked(&first)) {
-        if (node.next || IsClosed(first)) DrawBezier(dc, SegmentBetween(node, node.next ? *node.next : first));
-    }
+    for (const CPathNode& node : Linked(&first)) DrawSegmentsAt(dc, first, node);
 }
 
 void DrawLinesToNeighbours(CDC& dc, const CPathNode& node) {
@@ -80,8 +84,8 @@ void DrawMarkedPath(CDC& dc, const CPathNode& first, const CPathNode& selected, 
     const CDC::SavedState saved(dc);
     dc.SetPen({kRed});
     DrawStraightLines(dc, first, selected, prefs.lineMode);
-    DrawSegments(dc, first);
     for (const CPathNode& node : Linked(&first)) {
+        DrawSegmentsAt(dc, first, node);
         if (const auto style = MarkerOf(node, selected, prefs.markerMode)) QRV_DrawPoint(dc, *style, node);
     }
     dc.SetBrush({kBlue});

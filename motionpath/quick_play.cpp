@@ -46,11 +46,12 @@ void QuickPlay::Start(const ClipTiming& clip, QuickPlayRecipe recipe) {
 
 std::vector<CBitmap> QuickPlay::BuildFrames(const ClipTiming& clip, int steps) const {
     std::vector<CBitmap> frames;
+    ShowProgress(0);
     for (int index = 0; index <= steps; ++index) {
+        if (PollKeyDown() == VK_ESCAPE) return {};
         CDC frame(frames.emplace_back(kFrameArea.GetSize()));
         if (!m_recipe.drawFrame(frame, StepOf(clip, index, steps))) return {};
         ShowProgress(index * 100 / steps);
-        if (PollKeyDown() == VK_ESCAPE) return {};
     }
     return frames;
 }

@@ -56,7 +56,7 @@ bool EditedPath::AddKeyAt(int percent) {
     if (!next->prev || KeyPosition(*next) <= percent) return false;
 
     CTransformRecord transform = MidpointTransform(*next->prev->transform, *next->transform);
-    transform.keyTime = static_cast<float>(percent * 0.01);
+    transform.keyTime = KeyTimeOf(percent);
     Insert(*next->prev, NearestPixel(SamplePath(*m_path, transform.keyTime).position), transform);
     return true;
 }

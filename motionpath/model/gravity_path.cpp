@@ -12,7 +12,7 @@ namespace {
 // A cubic with both control points this far out, as a share of the height, peaks at that height.
 constexpr double kVectorPerHeight = 1.3333334;
 
-int NearestPixel(double value) {
+int RoundHalfUp(double value) {
     return Saturate<int16_t>(std::floor(value + 0.5));
 }
 
@@ -50,13 +50,13 @@ std::vector<Bounce> ComputeBouncePoints(const GravitySettings& settings) {
     };
     const auto groundAt = [&](double time) {
         return kFrameArea.TopLeft() +
-               Point{NearestPixel(settings.left + (settings.right - settings.left) * time), settings.bottom};
+               Point{RoundHalfUp(settings.left + (settings.right - settings.left) * time), settings.bottom};
     };
 
     std::vector<Bounce> bounces;
     for (int i = 0; i < settings.bounces; ++i) {
         const int side = settings.reflect || i % 2 == 0 ? upward : -upward;
-        const Point vector{0, side * NearestPixel(std::pow(settings.damping, i) * height * kVectorPerHeight)};
+        const Point vector{0, side * RoundHalfUp(std::pow(settings.damping, i) * height * kVectorPerHeight)};
         bounces.push_back({groundAt(timeOf(i)), groundAt(timeOf(i + 1)), vector, timeOf(i), timeOf(i + 1)});
     }
     return bounces;

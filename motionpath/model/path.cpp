@@ -175,12 +175,16 @@ int WholePercent(double keyTime) {
     return Saturate<int16_t>(keyTime * 100 + kFloatSlack);
 }
 
+float KeyTimeOf(int percent) {
+    return static_cast<float>(percent * 0.01);
+}
+
 int KeyPercent(const CPathNode& node) {
     return WholePercent(node.transform->keyTime);
 }
 
 void SetKeyPercent(CPathNode& node, int percent) {
-    node.transform->keyTime = static_cast<float>(percent * 0.01);
+    node.transform->keyTime = KeyTimeOf(percent);
 }
 
 }  // namespace lumox

@@ -60,8 +60,9 @@ void AutoHandles(CPathNode& node);
 // Changes a pair of control vectors so that they keep to `style`.
 void TieVectors(Point16& first, Point16& second, VectorStyle style);
 
-// A key time in whole percent, rounded down. What `SetKeyPercent` stored reads back the same.
+// A key time in whole percent, rounded down. What `KeyTimeOf` gives reads back the same.
 int WholePercent(double keyTime);
+float KeyTimeOf(int percent);
 int KeyPercent(const CPathNode& node);
 void SetKeyPercent(CPathNode& node, int percent);
 

@@ -220,9 +220,10 @@ TEST_F(CelDialogTest, SavedPathComesBackWithItsCelsButNotItsTimes) {
 
 TEST_F(CelDialogTest, GravityPathKeepsTheCelsAndFullScreenItsScale) {
     GiveEffectCels();
-    Edit([](DialogDriver& dialog) {
+    Edit([&](DialogDriver& dialog) {
         ExpectDialog([](DialogDriver& gravity) { gravity.Click(IDOK); });
         dialog.ChooseMenu(ID_GRAVITY_PATH);
+        EXPECT_EQ(effect->motionPath->position, (Point16{80, 180}));
         dialog.ChooseMenu(ID_CEL_FULL_SCREEN);
         ASSERT_TRUE(dialog.FullScreen());
         dialog.FullScreen()->Drag({160, 360}, {101, 300});

@@ -35,6 +35,13 @@ TEST_F(PathDrawingTest, AHeavyMarkerHasThreeSquaresAndAnUnknownOneIsRefused) {
     for (const int x : {27, 34, 38}) EXPECT_FALSE(IsRed({x, 119})) << x;
 }
 
+TEST_F(PathDrawingTest, ACurveLeavesOverItsNodesMarkerAndArrivesUnderIt) {
+    CPathNode& middle = InsertNodeAfter(*m_path, NewPathNode({160, 120}));
+    DrawMarkedPath(m_dc, *m_path, *m_path, {.markerMode = MarkerMode::NoVectors});
+    EXPECT_FALSE(IsRed(Point{-2, 0} + middle.position));
+    EXPECT_TRUE(IsRed(Point{2, 0} + middle.position));
+}
+
 TEST_F(PathDrawingTest, OnlyAClosedPathLeadsBack) {
     InsertNodeAfter(*m_path->next, NewPathNode({280, 220}));
     const auto leadsBack = [&](LineMode lines) {
