@@ -41,7 +41,8 @@ GridPath::GridPath(Point from, Point to)
 Point GridPath::operator[](int index) const {
     // The stepper's error term, solved for the number of moves that it has made along the shorter axis.
     const int64_t divisor = int64_t{2} * (m_major + m_minor);
-    const auto minorMoves = divisor == 0 ? 0 : static_cast<int>((int64_t{2} * m_minor * (index + 1) + m_major) / divisor);
+    const auto minorMoves =
+        divisor == 0 ? 0 : static_cast<int>((int64_t{2} * m_minor * (index + 1) + m_major) / divisor);
     const int movesInX = m_steep ? minorMoves : index - minorMoves;
     return m_from + Point{movesInX * m_direction.x, (index - movesInX) * m_direction.y};
 }
