@@ -12,9 +12,13 @@
 #include "effects/dialogs/snow_dialog.h"
 #include "effects/dialogs/start_field_dialog.h"
 #include "effects/fxpanel.h"
+#include "motionpath/cels/cel_set.h"
+#include "motionpath/cels/collect_cels_dlg.h"
+#include "motionpath/options/assign_face_clip_dlg.h"
 #include "platform/base/text.h"
 #include "player/clipdeck.h"
 #include "resources/fxpanel/shared.h"
+#include "resources/pathanim/module.h"
 #include "standins/host/core/effect_names.h"
 #include "standins/host/core/timeline.h"
 #include "tests/support/effect_records.h"
@@ -101,7 +105,10 @@ protected:
     }
 
     void StormEffect(int actions, EffectCode code, const std::function<void(QRV_FILTERS&)>& open) {
-        const FilterChainPtr effect(new QRV_FILTERS{.code = code});
+        StormEffect(actions, FilterChainPtr(new QRV_FILTERS{.code = code}), open);
+    }
+
+    void StormEffect(int actions, const FilterChainPtr& effect, const std::function<void(QRV_FILTERS&)>& open) {
         const auto openAndCheck = [&] {
             open(*effect);
             ExpectSoundLists(*effect);
@@ -159,9 +166,31 @@ TEST_F(RandomInputTest, ScreenAnimation) {
 }
 
 TEST_F(RandomInputTest, CelAnimation) {
-    StormEffect(1500, EffectCode::CelAnimation, [&](QRV_FILTERS& effect) {
+    const auto open = [&](QRV_FILTERS& effect) {
         INITANIMCELL(&m_timeline.GetProject(), &m_timeline.EditedNode(), &effect, m_chain.get());
-    });
+    };
+    StormEffect(700, EffectCode::CelAnimation, open);
+
+    // Chance alone seldom attaches a cel, and without one there is no speed, no quick play and no OK.
+    const FilterChainPtr withCels(new QRV_FILTERS{.code = EffectCode::CelAnimation});
+    withCels->motionPath = NewDefaultPath().release();
+    *withCels->motionPath->header = {.mode = 1, .celWidth = 40, .celHeight = 28, .celCount = 2};
+    withCels->textItems = anim::MakeCelList({m_folder.Path("still0001.bmp"), m_folder.Path("still0002.bmp")}).release();
+    StormEffect(1000, withCels, open);
+}
+
+TEST_F(RandomInputTest, PathDialogsThatNoCommandOpens) {
+    const ModuleScope resources(anim::kModule);
+    const auto noRecord = [] { return std::string(); };
+    Storm(
+        50, [] { anim::CAssignFaceClipDlg().DoModal(); }, noRecord);
+
+    // Deep enough that the user does not climb out of the test's own folder.
+    const std::string folder = m_folder.Path("a/b/c/d/e/f/g/h");
+    std::filesystem::create_directories(folder);
+    for (const char* name : {"still0001.bmp", "still0002.bmp", "broken.bmp"}) std::filesystem::copy(name, folder);
+    Storm(
+        500, [&] { anim::CCollectCelsDlg(folder).DoModal(); }, noRecord);
 }
 
 TEST_F(RandomInputTest, Tools) {

@@ -51,9 +51,10 @@ void RandomUser::Operate(CDialog& dialog) {
     if (driver.IsOpen()) dialog.EndDialog(IDCANCEL);
 }
 
-int RandomUser::AnswerMessage(std::string_view, const MessageOptions& options) {
+int RandomUser::AnswerMessage(std::string_view text, const MessageOptions& options) {
     // An entry shows the text of an exception, and only after its dialog has gone.
-    EXPECT_GT(m_depth, 0) << "A message came with no dialog open.";
+    // A dialog's first paint may complain too, before the user gets to it: say, of a cel that was saved over.
+    EXPECT_TRUE(m_depth > 0 || QApplication::activeModalWidget()) << "With no dialog open: " << text;
     if (options.buttons == MessageButtons::YesNo) return OneIn(2) ? IDYES : IDNO;
     return options.buttons == MessageButtons::OkCancel && OneIn(2) ? IDCANCEL : IDOK;
 }
