@@ -19,7 +19,7 @@ ClipTrim::ClipTrim(const Options& options) : m_sequence(SequenceOf(options)) {
     }
     const std::string& clip = options.operands.front();
     if (!FileExists(clip)) throw HostError("no such file: " + clip);
-    m_path = m_sequence ? PathForReader(m_scratch, clip, true) : clip;
+    m_path = m_sequence ? PathForReader(m_scratch, clip, m_sequence) : clip;
 }
 
 bool ClipTrim::Play() {

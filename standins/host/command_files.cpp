@@ -4,6 +4,7 @@
 #include "platform/base/text.h"
 #include "reader/qrvavi.h"
 #include "rendershell/rendershell.h"
+#include "standins/host/core/clip_path.h"
 #include "standins/host/core/host_error.h"
 
 namespace lumox::host {
@@ -13,11 +14,11 @@ std::optional<SequenceInfo> SequenceOf(const Options& options) {
     return SequenceInfo{.fileCount = *options.sequenceCount, .framesPerSecond = kDefaultFrameRate};
 }
 
-std::string PathForReader(ScratchFolder& scratch, const std::string& clip, bool isSequence) {
+std::string PathForReader(ScratchFolder& scratch, const std::string& clip,
+                          const std::optional<SequenceInfo>& sequence) {
     // Leaves room for the number in a sequence's file names to grow.
     constexpr size_t kLongestPath = kSequenceNameSize - sizeof "32767";
-    // A sequence may have any extension, and needs its own name to find the other files.
-    return isSequence && clip.size() <= kLongestPath ? clip : scratch.ShortPath(clip, kLongestPath);
+    return ShortClipPath(scratch, clip, sequence, kLongestPath);
 }
 
 void AddClips(Timeline& timeline, const Options& options, size_t firstOperand) {

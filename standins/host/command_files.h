@@ -16,7 +16,7 @@ namespace lumox::host {
 std::optional<SequenceInfo> SequenceOf(const Options& options);
 
 // A path to `clip` that is short enough for the reader, if need be through a link in `scratch`.
-std::string PathForReader(ScratchFolder& scratch, const std::string& clip, bool isSequence);
+std::string PathForReader(ScratchFolder& scratch, const std::string& clip, const std::optional<SequenceInfo>& sequence);
 
 // Adds the clips that the operands from `firstOperand` on name, or the sample clip when there are none.
 void AddClips(Timeline& timeline, const Options& options, size_t firstOperand = 0);

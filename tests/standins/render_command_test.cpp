@@ -70,6 +70,16 @@ TEST_F(RenderCommandTest, TakesClipsAtAnyOrdinaryPath) {
     EXPECT_EQ(Render("'" + first + "' --sequence 3 --at 70").At(0, 0), kGreen);
 }
 
+TEST_F(RenderCommandTest, SequenceWhoseNamesDoNotFitKeepsAllItsImages) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"shot", ".jpeg"}, {"scan", ".TIFF"}, {std::string(100, 'n'), ".bmp"}};
+    for (const auto& [prefix, extension] : cases) {
+        const std::string first = MakeStill(m_folder, prefix + "09" + extension);
+        const RgbPicture second = ImageByGm(MakeStill(m_folder, prefix + "10" + extension, {64, 48}, "-negate"));
+        EXPECT_TRUE(SamePicture(Render(first + " --sequence 2 --at 70"), second)) << first;
+    }
+}
+
 TEST_F(RenderCommandTest, WithoutAClipRendersTheSampleAndLeavesNothingBehind) {
     const TempFolder temporary;
     OutputOf("TMPDIR=" + temporary.Path() + " '" LUMOX_PROGRAM "' render --at 0 -o " + m_output);

@@ -15,7 +15,7 @@ ExitStatus RunFrame(const Options& options) {
     const int number = ParseNumber("the frame number", options.operands[1], 0, sequence ? INT16_MAX : INT32_MAX);
 
     ScratchFolder scratch;
-    const std::string path = PathForReader(scratch, clip, sequence.has_value());
+    const std::string path = PathForReader(scratch, clip, sequence);
     const SequenceInfo* description = sequence ? &*sequence : nullptr;
     const GlobalBlock frame = GlobalBlock::Adopt(QRV_AVIVIDEOREADFRAME(path.c_str(), number, &description));
     if (!frame) throw HostError(Format("cannot read frame %d of %s", number, clip.c_str()));

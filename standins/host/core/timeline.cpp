@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/file.h"
+#include "standins/host/core/clip_path.h"
 #include "standins/host/core/host_error.h"
 #include "standins/host/core/sample_clip.h"
 
@@ -32,7 +33,7 @@ void StorePath(TimelineNode& node, std::string_view path) {
 
 TimelineNode& Timeline::AddClip(const std::string& path, std::optional<SequenceInfo> sequence) {
     if (!FileExists(path)) throw HostError("no such file: " + path);
-    const std::string shortPath = m_scratch.ShortPath(path, kMaxPathLength);
+    const std::string shortPath = ShortClipPath(m_scratch, path, sequence, kMaxPathLength);
     if (!IsClipExtension(ExtensionOf(shortPath))) throw HostError("not a kind of clip that can be rendered: " + path);
     const std::optional<ClipFacts> facts = ProbeClip(shortPath, sequence);
     if (!facts) throw HostError((sequence ? "cannot read numbered images from " : "cannot read ") + path);
