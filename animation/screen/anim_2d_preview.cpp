@@ -42,6 +42,7 @@ DibView CAnim2DDlg::SelectedPicture() {
 }
 
 void CAnim2DDlg::DrawMappedClip(CDC& dc) {
+    const CWaitCursor wait;  // the mapper has no windows, so it cannot show one itself
     QuadParams params = FillMappingRecord(PoseAt(Selected()), m_settings.edgeMode);
     const GlobalBlock preview = AllocDib(kEditArea.GetSize());
     const QuadResult result = _QUADRILATER(SelectedPicture().Data(), preview.Data(), &params,
