@@ -33,7 +33,7 @@ CTwirlLensRotateDialog::CTwirlLensRotateDialog(CWnd* parent)
     Bind(m_angle, &KeyframeRecord::param5, Animated);
     Bind(m_twirl, &ColorTables::word1, WholeClip).Check(IDC_TWIRL_TWIRL);
     Bind(m_mirroredTiles, &ColorTables::word9, WholeClip, {.initial = 1})
-        .Radios({IDC_TWIRL_SOLID_COLOR, IDC_TWIRL_MIRRORED_TILES});
+        .Radios({IDC_TWIRL_SOLID_COLOR, IDC_TWIRL_MIRRORED_TILES}, Unlisted::MarksNone);
     Bind(m_edgeColor, &KeyframeRecord::color0, Animated, kYellow);
 }
 

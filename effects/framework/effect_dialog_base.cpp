@@ -241,6 +241,7 @@ void CEffectDialogBase::OnEnableDisable() {
 }
 
 void CEffectDialogBase::OnOption() {
+    if (!m_pieces.Commit()) return;
     CAdvancedOptionDialog options(m_keys.Mode());
     if (options.DoModal() != IDOK) return;
     m_keys.SetMode(options.Mode());
@@ -280,7 +281,7 @@ void CEffectDialogBase::OnPasteSettings() {
 void CEffectDialogBase::OnQuickPlay() {
     if (IsQuickPlaying()) {
         StopQuickPlay();
-    } else if (StartQuickPlay()) {
+    } else if (!m_pieces.Commit() || StartQuickPlay()) {
         return;
     }
     if (!m_keys.KeyframesOn()) MoveCursor(kFirstPosition);

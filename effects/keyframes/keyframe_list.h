@@ -18,8 +18,8 @@ KeyframeListPtr MakeKeyframe(int position);
 // the current one. What runs out of memory throws std::bad_alloc and leaves the list as it was.
 class CKeyframeList {
 public:
-    // Empty until one of the next two has been called; nothing else may be before that.
-    bool IsEmpty() const { return m_pOwnRecord == nullptr; }
+    // One of the next two is called before anything else.
+
     // The two ends, with keyframes off and all settings zero.
     void CreateDefaultKeyframes();
     // A copy of somebody else's list. Attachments that a keyframe lacks are copied from `neutral`, which has them all.

@@ -48,5 +48,19 @@ TEST_F(RepetitionTest, CopyByItsMnemonicTakesTheCountBeingTyped) {
     EXPECT_THAT(Words(effect, &KeyframeRecord::param1), Each(6));
 }
 
+TEST_F(RepetitionTest, DialogsOpenedByTheirMnemonicsDoNotLoseTheCountBeingTyped) {
+    const auto effect = Edit(KeyframedEffect(EffectCode::Repetition), [](DialogDriver& dialog) {
+        dialog.Type(IDC_REPETITION_ROWS, "6");
+        ExpectDialog(PressCancel);
+        dialog.PressMnemonic('Q');
+        dialog.Type(IDC_REPETITION_COLUMNS, "7");
+        ExpectDialog(PressOk);
+        dialog.PressMnemonic('T');
+        PressOk(dialog);
+    });
+    EXPECT_THAT(Words(effect, &KeyframeRecord::param0), ElementsAre(7, 2));
+    EXPECT_THAT(Words(effect, &KeyframeRecord::param1), ElementsAre(6, 2));
+}
+
 }  // namespace
 }  // namespace lumox::test
