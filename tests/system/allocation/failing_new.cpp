@@ -2,15 +2,21 @@
 
 #include <cstdlib>
 #include <new>
+#include <optional>
 
 namespace lumox::test {
 namespace {
 
 int g_successesBeforeFailure = -1;
+std::optional<size_t> g_failingSize;
 size_t g_liveBlocks = 0;
 
 void* TryAllocate(size_t size) noexcept {
     if (g_successesBeforeFailure >= 0 && g_successesBeforeFailure-- == 0) return nullptr;
+    if (g_failingSize == size) {
+        g_failingSize.reset();
+        return nullptr;
+    }
     void* block = std::malloc(size ? size : 1);
     if (block) ++g_liveBlocks;
     return block;
@@ -32,8 +38,12 @@ void InjectNewFailure(int successes) {
     g_successesBeforeFailure = successes;
 }
 
+void InjectNewFailureOfSize(size_t size) {
+    g_failingSize = size;
+}
+
 bool IsNewFailurePending() {
-    return g_successesBeforeFailure >= 0;
+    return g_successesBeforeFailure >= 0 || g_failingSize;
 }
 
 size_t LiveNewBlocks() {
