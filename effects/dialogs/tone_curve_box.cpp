@@ -38,17 +38,19 @@ void CToneCurveBox::Refresh() {
     m_dialog.InvalidateRect(Area(), false);
 }
 
+// Until there is a preview only the curve is drawn, straight on the dialog.
 void CToneCurveBox::Paint(CDC& dc) {
-    const Rect area = Area();
-    dc.Rectangle(area);
-    dc.SetClip(area.Inflated(-1, -1));
+    dc.SetClip(Area());
     if (m_hist) DrawHistogram(dc, m_hist->at(m_channel));
-    dc.SetClip(area);
     DrawToneCurve(dc);
 }
 
+// The bars of black and white stand on the left and right edges of the frame.
 void CToneCurveBox::DrawHistogram(CDC& dc, const Histogram& histogram) const {
     const Rect area = Area();
+    dc.SetPen({kBlack});
+    dc.SetBrush({kWhite});
+    dc.Rectangle(area);
     const auto factor = static_cast<float>(kHistogramHeight * (area.Height() << m_histScale) / histogram.max);
     dc.SetPen({kLightGrey});
     for (int x = area.left; x < area.right; ++x) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "effects/dialogs/tone_curve.h"
+#include "imaging/dib_buffer.h"
 #include "tests/effects/support/effect_dialog_test.h"
 
 namespace lumox::test {
@@ -116,6 +117,41 @@ TEST_F(ToneAdjustmentTest, HistogramFollowsChannelAndScale) {
         EXPECT_EQ(BarHeight(dialog, 220), 0);
         PressCancel(dialog);
     });
+}
+
+// Black at the left, white at the right: the two ends of the histogram hold every pixel.
+TEST_F(ToneAdjustmentTest, BarsOfBlackAndWhiteFillTheEndsOfTheBox) {
+    const GlobalBlock halves = AllocDib(kTestCardSize);
+    for (int y = 0; y < kTestCardSize.height; ++y) {
+        std::ranges::fill(PixelRow(halves, y).subspan(kTestCardSize.width / 2), Rgb3FromColorref(kWhite));
+    }
+    m_timeline.AddClip(m_folder.Write("halves.bmp", EncodeBmpFile(halves)));
+
+    Edit(EffectCode::ToneAdjustment, [](DialogDriver& dialog) {
+        EXPECT_NEAR(BarHeight(dialog, 0), 191, 1);
+        EXPECT_NEAR(BarHeight(dialog, 255), 191, 1);
+        EXPECT_EQ(BarHeight(dialog, 1), 0);
+        EXPECT_EQ(BarHeight(dialog, 128), 0);
+        EXPECT_EQ(BarHeight(dialog, 254), 0);
+        PressCancel(dialog);
+    });
+}
+
+TEST_F(ToneAdjustmentTest, BoxIsDrawnOnceThereIsAPreview) {
+    QRV_FILTERS effect{.code = EffectCode::ToneAdjustment};
+    Drive([&] { CallEntry(effect.code, effect); },
+          [](DialogDriver& dialog) {
+              const Rect area = dialog.RectOf(IDC_TONE_CURVE);
+              const Point frame{area.left + 40, area.top};
+              const Point inside{area.left + 100, area.top + 50};
+              EXPECT_EQ(dialog.Pixel(frame), kLightGrey);
+              EXPECT_EQ(dialog.Pixel(inside), kLightGrey);
+              EXPECT_EQ(dialog.Pixel(AtLevels(dialog, 85 + 3, 85 - 3)), kBlack);  // the curve is drawn all the same
+              dialog.Advance(50ms);
+              EXPECT_EQ(dialog.Pixel(frame), kBlack);
+              EXPECT_EQ(dialog.Pixel(inside), kWhite);
+              PressCancel(dialog);
+          });
 }
 
 }  // namespace
