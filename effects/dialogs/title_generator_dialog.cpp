@@ -147,7 +147,7 @@ void CTitleGeneratorDialog::UpdateControlStates() {
 
 void CTitleGeneratorDialog::EnableMarginControls() {
     const bool hasMargins = m_style != kPanelStyle || m_alignment != kCentred;
-    const bool hasAxes = hasMargins && m_style != kCircleStyle;
+    const bool hasAxes = hasMargins && m_style != kCircleStyle && m_sidePanel.IsOpen();
     EnableDlgItems({IDC_TITLE_MARGIN}, hasMargins && m_sidePanel.IsOpen());
     EnableDlgItems({IDC_TITLE_MARGIN_H}, hasAxes && m_style != kCrawlStyle);
     EnableDlgItems({IDC_TITLE_MARGIN_V}, hasAxes && m_style != kRollStyle);

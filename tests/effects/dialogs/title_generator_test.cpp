@@ -52,19 +52,19 @@ TEST_F(TitleGeneratorTest, EachStoredStyleShowsItsOwnControlsAndSurvivesOk) {
     struct Case {
         int style;
         std::vector<std::string> alignments;
-        std::vector<bool> enabled;  // speed, H, V
+        std::vector<bool> enabled;  // speed, H, V; the two radios lie in the closed panel
         bool centre;
         bool circle;
     };
     const std::vector<std::string> across = {"Left", "Center", "Right"};
     const Case cases[] = {
-        {0, across, {true, true, false}, false, false},
-        {1, {"Top", "Center", "Bottom"}, {true, false, true}, false, false},
-        {2, across, {false, true, true}, false, false},
-        {3, across, {true, true, true}, true, false},
+        {0, across, {true, false, false}, false, false},
+        {1, {"Top", "Center", "Bottom"}, {true, false, false}, false, false},
+        {2, across, {false, false, false}, false, false},
+        {3, across, {true, false, false}, true, false},
         {4, {"OutSide, CW", "Outside, CCW", "Inside, CW", "Inside, CCW"}, {true, false, false}, true, true},
-        {5, across, {true, true, true}, false, false},
-        {77, across, {true, true, true}, false, false},
+        {5, across, {true, false, false}, false, false},
+        {77, across, {true, false, false}, false, false},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.style);
@@ -232,6 +232,20 @@ TEST_F(TitleGeneratorTest, ItsOwnButtonTurnsKeyframesOnAndOff) {
         PressOk(dialog);
     });
     EXPECT_THAT(Words(effect, &Key::position), ElementsAre(0, 100));
+}
+
+TEST_F(TitleGeneratorTest, TabReachesNoControlOfTheClosedPanel) {
+    Edit(kTitle, [](DialogDriver& dialog) {
+        ASSERT_FALSE(dialog.IsVisible(IDC_TITLE_MARGIN_H));
+        // Twice round, wherever the focus starts.
+        for (size_t press = 0; press < 2 * dialog.Dialog().Children().size(); ++press) {
+            dialog.PressKey(VK_TAB);
+            const CWnd* focus = dialog.Dialog().GetFocus();
+            ASSERT_NE(focus, nullptr) << press;
+            EXPECT_TRUE(dialog.IsVisible(focus->GetDlgCtrlID())) << focus->GetDlgCtrlID();
+        }
+        PressCancel(dialog);
+    });
 }
 
 // No user can reach these controls, so they are worked by message.
