@@ -11,8 +11,12 @@ void CNumberEdit::Refresh() {
 }
 
 bool CNumberEdit::OnCommand(Command command) {
-    if (command == (m_options.entry == Entry::OnLeaving ? KillFocus(m_id) : Changed(m_id))) {
-        Enter();
+    const bool everyKey = m_options.entry == Entry::OnEveryKey;
+    if (command == Changed(m_id) && everyKey) {
+        // Emptying the edit on the way to another number deserves no complaint; leaving it empty does.
+        if (!IsEmpty()) Enter();
+    } else if (command == KillFocus(m_id)) {
+        if (!everyKey || IsEmpty()) Enter();
     } else if (command == SpinUp(m_options.spinId)) {
         Spin(1);
     } else if (command == SpinDown(m_options.spinId)) {
@@ -21,6 +25,10 @@ bool CNumberEdit::OnCommand(Command command) {
         return false;
     }
     return true;
+}
+
+bool CNumberEdit::IsEmpty() const {
+    return m_dialog.GetDlgItemText(m_id).empty();
 }
 
 bool CNumberEdit::IsEdited() const {

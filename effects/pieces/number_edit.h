@@ -9,7 +9,8 @@
 
 namespace lumox::fx {
 
-// When a typed number is checked and stored, besides on OK.
+// When a typed number is checked and stored, besides on OK. On every key, an edit that is emptied waits until it is
+// left.
 enum class Entry { OnLeaving, OnEveryKey };
 
 struct NumberEditOptions {
@@ -33,6 +34,7 @@ public:
     bool Commit() override { return !IsEdited() || Enter(); }
 
 private:
+    bool IsEmpty() const;
     bool IsEdited() const;
     bool Read();
     bool Enter();

@@ -67,6 +67,34 @@ TEST_F(EffectDialogTest, ARefusedSeedLeavesTheLastValidOne) {
     }
 }
 
+// Emptying the seed on the way to another number draws no complaint; leaving it empty, or accepting it so, does.
+TEST_F(EffectDialogTest, AnEmptySeedIsRefusedOnlyWhenLeftOrAccepted) {
+    const struct {
+        DialogFactory construct;
+        int id;
+        WordField field;
+    } cases[] = {{Construct<CFireworkAutomatedDialog>, IDC_FIREWORK_SEED, &Key::param0},
+                 {Construct<CFireworkSingleDialog>, IDC_FIREWORK_SEED, &Key::param0},
+                 {Construct<CSnowDialog>, IDC_SNOW_SEED, &Key::param3},
+                 {Construct<CStartFieldDialog>, IDC_START_FIELD_SEED, &Key::param2},
+                 {Construct<CExplosionDialog>, IDC_EXPLOSION_SEED, &Key::param0}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.id);
+        m_construct = row.construct;
+        const auto effect = Edit(EffectCode::None, [&](DialogDriver& dialog) {
+            dialog.Type(row.id, "");
+            ExpectMessage("Please enter an integer.");
+            dialog.PressKey(VK_TAB);
+            EXPECT_TRUE(dialog.HasFocus(row.id));
+            ExpectMessage("Please enter an integer.");
+            dialog.PressKey(VK_RETURN);
+            ASSERT_TRUE(dialog.IsOpen());
+            dialog.TypeText("12\n");
+        });
+        EXPECT_THAT(Words(effect, row.field), Each(12));
+    }
+}
+
 TEST_F(FireworkAutomatedTest, CornersAreDraggedWithinThePicture) {
     const auto effect = Edit(EffectCode::None, [](DialogDriver& dialog) {
         EXPECT_FALSE(dialog.IsEnabled(IDC_FIREWORK_COLOR_VARIATION));
