@@ -45,16 +45,21 @@ using StartFieldTest = ParticleTest<CStartFieldDialog>;
 using ExplosionTest = ParticleTest<CExplosionDialog>;
 using MultiplePrismTest = ParticleTest<CMultiplePrismDialog>;
 
+struct SeedEdit {
+    DialogFactory construct;
+    int id;
+    WordField field;
+    bool hasRange = true;  // of 0 to 32767
+};
+const SeedEdit kSeedEdits[] = {{Construct<CFireworkAutomatedDialog>, IDC_FIREWORK_SEED, &Key::param0},
+                               {Construct<CFireworkSingleDialog>, IDC_FIREWORK_SEED, &Key::param0},
+                               {Construct<CSnowDialog>, IDC_SNOW_SEED, &Key::param3},
+                               {Construct<CStartFieldDialog>, IDC_START_FIELD_SEED, &Key::param2, false},
+                               {Construct<CExplosionDialog>, IDC_EXPLOSION_SEED, &Key::param0}};
+
 TEST_F(EffectDialogTest, ARefusedSeedLeavesTheLastValidOne) {
-    const struct {
-        DialogFactory construct;
-        int id;
-        WordField field;
-    } cases[] = {{Construct<CFireworkAutomatedDialog>, IDC_FIREWORK_SEED, &Key::param0},
-                 {Construct<CFireworkSingleDialog>, IDC_FIREWORK_SEED, &Key::param0},
-                 {Construct<CSnowDialog>, IDC_SNOW_SEED, &Key::param3},
-                 {Construct<CExplosionDialog>, IDC_EXPLOSION_SEED, &Key::param0}};
-    for (const auto& row : cases) {
+    for (const SeedEdit& row : kSeedEdits) {
+        if (!row.hasRange) continue;
         m_construct = row.construct;
         const auto effect = Edit(KeyframedEffect(EffectCode::None), [&](DialogDriver& dialog) {
             ExpectMessage("Please enter an integer between 0 and 32767.");
@@ -69,16 +74,7 @@ TEST_F(EffectDialogTest, ARefusedSeedLeavesTheLastValidOne) {
 
 // Emptying the seed on the way to another number draws no complaint; leaving it empty, or accepting it so, does.
 TEST_F(EffectDialogTest, AnEmptySeedIsRefusedOnlyWhenLeftOrAccepted) {
-    const struct {
-        DialogFactory construct;
-        int id;
-        WordField field;
-    } cases[] = {{Construct<CFireworkAutomatedDialog>, IDC_FIREWORK_SEED, &Key::param0},
-                 {Construct<CFireworkSingleDialog>, IDC_FIREWORK_SEED, &Key::param0},
-                 {Construct<CSnowDialog>, IDC_SNOW_SEED, &Key::param3},
-                 {Construct<CStartFieldDialog>, IDC_START_FIELD_SEED, &Key::param2},
-                 {Construct<CExplosionDialog>, IDC_EXPLOSION_SEED, &Key::param0}};
-    for (const auto& row : cases) {
+    for (const SeedEdit& row : kSeedEdits) {
         SCOPED_TRACE(row.id);
         m_construct = row.construct;
         const auto effect = Edit(EffectCode::None, [&](DialogDriver& dialog) {
