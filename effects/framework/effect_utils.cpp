@@ -4,14 +4,14 @@
 #include <cstdlib>
 
 #include "imaging/dib_buffer.h"
-#include "platform/base/numeric.h"
 #include "platform/base/text.h"
 
 namespace lumox::fx {
 
 std::string FormatTimeCode(int32_t milliseconds, int frameRate) {
     int seconds = milliseconds / 1000;
-    int frames = frameRate > 0 ? MulDiv(milliseconds % 1000, frameRate, 1000) : 0;
+    // Divided by a frame's length in floating point, which is not exact: an exact half frame may round down.
+    int frames = frameRate > 0 ? static_cast<int>(milliseconds % 1000 / (1000.0 / frameRate) + 0.5) : 0;
     if (frameRate > 0 && frames == frameRate) {
         frames = 0;
         ++seconds;

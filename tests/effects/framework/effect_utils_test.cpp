@@ -14,6 +14,16 @@ TEST(EffectUtilsTest, ATimeCodeRoundsToTheNearestFrameAndCarries) {
     EXPECT_EQ(FormatTimeCode(61'500, 0), "00:01:01:00");
 }
 
+// A frame lasts 1000.0 / rate milliseconds in floating point, which at 15 and 30 frames a second is a little more
+// than a true frame: an exact half frame may then come out just below the half, or round to it and up.
+TEST(EffectUtilsTest, AnExactHalfFrameRoundsAsFloatingPointDividesIt) {
+    EXPECT_EQ(FormatTimeCode(500, 15), "00:00:00:07");
+    EXPECT_EQ(FormatTimeCode(3'601'500, 15), "01:00:01:07");
+    EXPECT_EQ(FormatTimeCode(250, 30), "00:00:00:07");
+    EXPECT_EQ(FormatTimeCode(750, 30), "00:00:00:23");
+    EXPECT_EQ(FormatTimeCode(20, 25), "00:00:00:01");
+}
+
 TEST(EffectUtilsTest, ColoursConvertToHsvAndBackInEverySector) {
     const struct {
         COLORREF rgb;
