@@ -12,8 +12,18 @@ CPanZoomDialog::CPanZoomDialog(CWnd* parent) : CBoundEffectDialog(IDD_PAN_ZOOM, 
     BindPoint(m_zoom.upperRight, &KeyframeRecord::param2, &KeyframeRecord::param3, {12285, 12285}, kCorner);
     Bind(m_movieQuality, &KeyframeRecord::param4, WholeClip).Check(IDC_PAN_ZOOM_MOVIE_QUALITY);
     BindUnstored(m_zoom.keepAspect).Check(IDC_PAN_ZOOM_KEEP_ASPECT);
-    MapCommand(Clicked(IDC_PAN_ZOOM_FULL_IMAGE), [this] { m_rectangle.CoverMiddle(1); });
-    MapCommand(Clicked(IDC_PAN_ZOOM_QUARTER_IMAGE), [this] { m_rectangle.CoverMiddle(2); });
+    MapCommand(Clicked(IDC_PAN_ZOOM_FULL_IMAGE), [this] { CoverMiddle(1); });
+    MapCommand(Clicked(IDC_PAN_ZOOM_QUARTER_IMAGE), [this] { CoverMiddle(2); });
+}
+
+// The buttons place the rectangle afresh, so its corners are stored as placed even where they land on the pixels
+// that they were loaded onto: what a button stores does not depend on what came before.
+void CPanZoomDialog::CoverMiddle(int divisor) {
+    for (const Point* corner : {&m_zoom.lowerLeft, &m_zoom.upperRight}) {
+        ForgetLoadedWord(corner->x);
+        ForgetLoadedWord(corner->y);
+    }
+    m_rectangle.CoverMiddle(divisor);
 }
 
 void CPanZoomDialog::OnInitDialog() {

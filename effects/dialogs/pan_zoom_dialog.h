@@ -18,6 +18,7 @@ private:
     void OnClipRendered() override;
     int PositionSliderAnchor() const override;
     void DrawPreview(CDC& dc) override;
+    void CoverMiddle(int divisor);
 
     ZoomSettings m_zoom;
     int m_movieQuality = 0;

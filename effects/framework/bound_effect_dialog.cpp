@@ -54,6 +54,14 @@ Storage CBoundEffectDialog::OnPicture(PictureMapping toPixels, PictureMapping to
             .highestWord = fraction.highest};
 }
 
+void CBoundEffectDialog::ForgetLoadedWord(const int& member) {
+    for (const auto& setting : m_settings) {
+        if (auto* number = dynamic_cast<CNumberSetting*>(setting.get()); number && number->Holds(member)) {
+            number->ForgetLoadedWord();
+        }
+    }
+}
+
 void CBoundEffectDialog::SaveToKeyframe(KeyframeRecord& key, bool wholeList) {
     for (const auto& setting : m_settings) setting->Save(key, wholeList);
 }

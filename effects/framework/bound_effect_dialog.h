@@ -32,6 +32,9 @@ protected:
     void BindPoint(Point& member, WordField x, WordField y, Point initial, const Fraction& fraction);
     void BindRadius(int& member, WordField field, int initial, const Fraction& fraction);
 
+    // For a handler that sets `member` itself, before it does: see `CNumberSetting::ForgetLoadedWord`.
+    void ForgetLoadedWord(const int& member);
+
     void SaveToKeyframe(KeyframeRecord& key, bool wholeList) override;
     void SetDefaults(KeyframeRecord& key) override;
     void LoadFromKeyframe(const KeyframeRecord& key) override;

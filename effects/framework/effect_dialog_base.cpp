@@ -155,7 +155,7 @@ void CEffectDialogBase::RenderPreview(QRV_FILTERS* effect) {
 void CEffectDialogBase::OnShowEffect() {
     if (!m_preview || !m_pieces.Commit()) return;
     KeyframeRecord& key = *m_pScratch->keyframes;
-    SaveToKeyframe(key, false);
+    Save(key, false, SaveTarget::Aside);
     key.position = static_cast<int16_t>(m_keys.Cursor());
     key.enabled = m_keys.IsEnabledAt(m_keys.Cursor()) ? 1 : 0;
     key.interpMode = m_keys.Mode();
@@ -208,8 +208,14 @@ void CEffectDialogBase::LoadSettingsAtCursor() {
     UpdatePanel();
 }
 
-void CEffectDialogBase::StoreChange() {
-    if (CanSaveAtCursor()) SaveToKeyframe(m_keys.Current(), true);
+void CEffectDialogBase::Save(KeyframeRecord& key, bool wholeList, SaveTarget target) {
+    m_savingTo = target;
+    SaveToKeyframe(key, wholeList);
+    m_savingTo = SaveTarget::Origin;
+}
+
+void CEffectDialogBase::StoreAtCursor(SaveTarget target) {
+    if (CanSaveAtCursor()) Save(m_keys.Current(), true, target);
     UpdateControlStates();
 }
 
@@ -223,7 +229,7 @@ void CEffectDialogBase::UpdatePanel() {
 void CEffectDialogBase::OnAddKeyframe() {
     if (!m_pieces.Commit()) return;
     try {
-        if (KeyframeRecord* key = m_keys.AddAtCursor()) SaveToKeyframe(*key, true);
+        if (KeyframeRecord* key = m_keys.AddAtCursor()) Save(*key, true, SaveTarget::Keyframes);
     } catch (const std::bad_alloc&) {
         ShowError(EffectError::GenerateNewKeyframe);
     }
@@ -253,7 +259,7 @@ void CEffectDialogBase::OnKeyframesButton() {
     if (m_keys.KeyframesOn()) {
         if (MessageBox(LoadString(IDS_REMOVE_KEYFRAMES), {.buttons = MessageButtons::OkCancel}) != IDOK) return;
         m_keys.TurnKeyframesOff();
-        for (KeyframeRecord& key : m_keys.Keyframes()) SaveToKeyframe(key, true);
+        for (KeyframeRecord& key : m_keys.Keyframes()) Save(key, true, SaveTarget::Keyframes);
     } else {
         m_keys.TurnKeyframesOn();
     }
@@ -264,7 +270,7 @@ void CEffectDialogBase::OnKeyframesButton() {
 
 void CEffectDialogBase::OnCopySettings() {
     if (!m_pieces.Commit()) return;
-    SaveToKeyframe(*m_pClipboard, false);
+    Save(*m_pClipboard, false, SaveTarget::Aside);
     m_panelState.pasteEnabled = true;
     UpdatePanel();
 }
@@ -272,7 +278,7 @@ void CEffectDialogBase::OnCopySettings() {
 void CEffectDialogBase::OnPasteSettings() {
     if (!m_panelState.pasteEnabled) return;
     LoadFromKeyframe(*m_pClipboard);
-    StoreChange();
+    StoreAtCursor(SaveTarget::Keyframes);
     InitControls();
 }
 

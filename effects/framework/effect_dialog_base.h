@@ -12,6 +12,15 @@
 
 namespace lumox::fx {
 
+// Where a save of a dialog's members goes. A setting that nobody has set since it was loaded is saved as the very word
+// that it came from when it goes back there, so that neither a slider's echo nor a change of another setting rewrites
+// it; anywhere else its value decides the word.
+enum class SaveTarget {
+    Origin,     // after a change, the keyframes that the members were loaded from: the one at the cursor, or all
+    Keyframes,  // keyframes given the values shown as new ones: the words loaded before stand for them no more
+    Aside,      // a record beside the list: the clipboard, or the one that Show Effect renders
+};
+
 // A dialog keeps the settings that it shows in members, and supplies the four operations that move them to and from a
 // keyframe; `CBoundEffectDialog` derives those from a table. What it draws, or lets the mouse do, it leaves to pieces.
 class CEffectDialogBase : public CDialog {
@@ -27,9 +36,11 @@ public:
     bool IsQuickPlaying() const { return m_panelState.playing; }
 
     // The user has changed a member: saves all settings at the cursor, if a keyframe is there to take them.
-    void StoreChange();
+    void StoreChange() { StoreAtCursor(SaveTarget::Origin); }
     // Saves the settings that hold for the whole clip, wherever the cursor is.
-    void StoreWholeClipSettings() { SaveToKeyframe(*m_pScratch->keyframes, true); }
+    void StoreWholeClipSettings() { Save(*m_pScratch->keyframes, true, SaveTarget::Origin); }
+    // While `SaveToKeyframe` runs: what the record that it is given is.
+    SaveTarget SavingTo() const { return m_savingTo; }
     void LoadSettingsAtCursor();
     // For enabling, showing and captions that follow from the members, from keyframes being on, or from quick play.
     // It runs whenever one of those has changed, and must itself set no slider.
@@ -90,6 +101,8 @@ protected:
 
 private:
     bool PrepareKeyframes(const KeyframeRecord* hostKeys);
+    void Save(KeyframeRecord& key, bool wholeList, SaveTarget target);
+    void StoreAtCursor(SaveTarget target);
     void UpdatePanel();
 
     void CreatePreview();
@@ -120,6 +133,7 @@ private:
     CKeyframeList m_keys;
     FilterChainPtr m_pScratch;  // the effect with the settings on screen as its only keyframe
     KeyframeListPtr m_pClipboard;
+    SaveTarget m_savingTo = SaveTarget::Origin;
 
     CPictureRect m_picture;
     GlobalBlock m_preview;

@@ -44,7 +44,9 @@ void CNumberSetting::LoadWord(int word) {
 
 int16_t CNumberSetting::WordToSave() {
     if (m_loadedWord && m_storage.toValue(*m_loadedWord) != m_value) m_loadedWord.reset();
-    const int word = m_loadedWord ? *m_loadedWord : m_storage.toWord(m_value);
+    const SaveTarget target = m_dialog.SavingTo();
+    const int word = m_loadedWord && target == SaveTarget::Origin ? *m_loadedWord : m_storage.toWord(m_value);
+    if (target == SaveTarget::Keyframes) m_loadedWord.reset();
     return static_cast<int16_t>(std::clamp(word, m_storage.lowestWord, m_storage.highestWord));
 }
 
@@ -125,6 +127,7 @@ bool CNumberSetting::OnSliderMoved(int id, int position) {
 }
 
 void CNumberSetting::SetByUser(int value) {
+    m_loadedWord.reset();
     m_value = value;
     if (m_onChange) m_onChange();
     if (m_slider) m_slider->Follow(m_dialog, m_value);

@@ -41,8 +41,8 @@ struct Storage {
 // What radio buttons show for a value that none of them stands for.
 enum class Unlisted { MarksLast, MarksNone };
 
-// A value that has not changed since it was loaded is saved as the very word that it came from, so no scale, however
-// coarse, makes a keyframe drift. Other values are saturated to fit.
+// A value that nobody has set since it was loaded is saved back as the very word that it came from, so no scale,
+// however coarse, makes a keyframe drift (see `SaveTarget`). Other values are saturated to fit.
 class CNumberSetting : public CSetting {
 public:
     struct Choice {
@@ -72,6 +72,10 @@ public:
     CNumberSetting& When(std::function<bool()> condition);
     // Runs after the user has set the member, and before it is saved. It may change this member and others.
     CNumberSetting& OnChange(std::function<void()> action);
+
+    bool Holds(const int& member) const { return &member == &m_value; }
+    // A handler is about to set the member: from then on its value decides its word, even if it is the one loaded.
+    void ForgetLoadedWord() { m_loadedWord.reset(); }
 
     void Refresh() override;
     bool OnCommand(Command command) override;

@@ -5,6 +5,7 @@
 namespace lumox::test {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using NoiseDiffusionTest = EffectDialogTest;
 
@@ -52,6 +53,54 @@ TEST_F(NoiseDiffusionTest, OpeningKeepsFinerValuesAndTheFlagThatIsNotOffered) {
         EXPECT_THAT(Words(effect, &KeyframeRecord::param1), ElementsAre(row.stored, row.stored));
         EXPECT_THAT(Words(effect, &KeyframeRecord::param2), ElementsAre(1, 1));
     }
+}
+
+// The density runs from 10 % to 45 %. A quarter of the way, 1875 lies between the keyframes and 18 is shown, which
+// is stored as 1800 wherever those settings go.
+TEST_F(NoiseDiffusionTest, TheSettingsShownBetweenKeyframesAreStoredAsShown) {
+    const struct {
+        const char* action;
+        Script script;
+        std::vector<int> densities;
+    } cases[] = {
+        {"Add KF", [](DialogDriver& dialog) { dialog.Click(IDC_ADD_KEYFRAME); }, {1000, 1800, 4500}},
+        {"Copy and Paste",
+         [](DialogDriver& dialog) {
+             dialog.Click(IDC_COPY_SETTINGS);
+             dialog.DragSliderToEnd(IDC_TIMELINE);
+             dialog.Click(IDC_PASTE_SETTINGS);
+         },
+         {1000, 1800}},
+        {"keyframes off",
+         [](DialogDriver& dialog) {
+             ExpectMessage(testing::_, IDOK);
+             dialog.Click(IDC_KEYFRAMES);
+         },
+         {1800, 1800}},
+    };
+    for (const auto& row : cases) {
+        FilterChainPtr effect = KeyframedEffect(EffectCode::NoiseDiffusion, [](KeyframeRecord& key) {
+            key.param0 = static_cast<int16_t>(key.position == 0 ? 1000 : 4500);
+        });
+        effect = Edit(std::move(effect), ThenOk([&](DialogDriver& dialog) {
+                          dialog.DragSliderTo(IDC_TIMELINE, 25);
+                          EXPECT_EQ(dialog.Text(IDC_DIFFUSION_VALUE1_READOUT), "18");
+                          row.script(dialog);
+                      }));
+        EXPECT_EQ(Words(effect, &KeyframeRecord::param0), row.densities) << row.action;
+        EXPECT_THAT(Words(effect, &KeyframeRecord::param1), Each(1000)) << row.action;
+    }
+}
+
+// Copying the settings puts nothing back into the keyframe: a change of the distance leaves its finer density.
+TEST_F(NoiseDiffusionTest, CopyingTheSettingsKeepsTheFinerWordsOfTheKeyframe) {
+    FilterChainPtr effect = KeyframedEffect(EffectCode::NoiseDiffusion, [](KeyframeRecord& key) { key.param0 = 1099; });
+    effect = Edit(std::move(effect), ThenOk([](DialogDriver& dialog) {
+                      dialog.Click(IDC_COPY_SETTINGS);
+                      dialog.DragSliderToEnd(IDC_DIFFUSION_VALUE2);
+                  }));
+    EXPECT_THAT(Words(effect, &KeyframeRecord::param0), ElementsAre(1099, 1099));
+    EXPECT_THAT(Words(effect, &KeyframeRecord::param1), ElementsAre(10000, 1000));
 }
 
 }  // namespace

@@ -90,6 +90,27 @@ TEST_F(PanZoomTest, TheButtonsCoverTheWholePictureOrItsMiddle) {
     EXPECT_EQ(StoredCorners(effect), (Corners{4095, 4095, 12287, 12287}));
 }
 
+// The middle half, a quarter of the picture, is 4095 to 12287 however the rectangle got there, even where the
+// default words of a new effect, 12285, fall on the same pixels.
+TEST_F(PanZoomTest, QuarterImageStoresTheMiddleHalfWhateverCameBefore) {
+    const std::pair<const char*, std::vector<int>> cases[] = {
+        {"at once", {IDC_PAN_ZOOM_QUARTER_IMAGE}},
+        {"after Full Image", {IDC_PAN_ZOOM_FULL_IMAGE, IDC_PAN_ZOOM_QUARTER_IMAGE}},
+        {"twice", {IDC_PAN_ZOOM_QUARTER_IMAGE, IDC_PAN_ZOOM_QUARTER_IMAGE}},
+    };
+    for (const auto& [name, buttons] : cases) {
+        const auto effect = Edit(EffectCode::PanZoom, ThenOk([&](DialogDriver& dialog) {
+                                     for (const int button : buttons) dialog.Click(button);
+                                 }));
+        for (const WordField field : {&KeyframeRecord::param0, &KeyframeRecord::param1}) {
+            EXPECT_THAT(Words(effect, field), testing::Each(4095)) << name;
+        }
+        for (const WordField field : {&KeyframeRecord::param2, &KeyframeRecord::param3}) {
+            EXPECT_THAT(Words(effect, field), testing::Each(12287)) << name;
+        }
+    }
+}
+
 TEST_F(PanZoomTest, CornersAreLoadedOntoThePictureAndLockedWhileHidden) {
     auto effect = NewEffect(EffectCode::PanZoom, [](KeyframeRecord& key) {
         key.param0 = -200;
