@@ -1,6 +1,7 @@
 #include "effects/framework/effect_utils.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "imaging/dib_buffer.h"
@@ -11,7 +12,7 @@ namespace lumox::fx {
 std::string FormatTimeCode(int32_t milliseconds, int frameRate) {
     int seconds = milliseconds / 1000;
     // Divided by a frame's length in floating point, which is not exact: an exact half frame may round down.
-    int frames = frameRate > 0 ? static_cast<int>(milliseconds % 1000 / (1000.0 / frameRate) + 0.5) : 0;
+    int frames = frameRate > 0 ? static_cast<int>(std::trunc(milliseconds % 1000 / (1000.0 / frameRate) + 0.5)) : 0;
     if (frameRate > 0 && frames == frameRate) {
         frames = 0;
         ++seconds;
