@@ -192,7 +192,10 @@ MotionPathPtr Read2DPathFile(std::string_view fileName) {
 
 MotionPathPtr Parse2DPath(std::span<const uint8_t> bytes) {
     MotionPathPtr path = ParseNodeRecords(bytes, Corners::Stored);
-    if (!path || path->header->mode < 0 || path->header->mode > kLastEdgeMode) return nullptr;
+    if (!path) return nullptr;
+    // The screen dialog takes its times from the file, where the cel dialog keeps its clip's.
+    const PathHeader& header = *path->header;
+    if (header.mode < 0 || header.mode > kLastEdgeMode || header.endTime < header.startTime) return nullptr;
     return path;
 }
 

@@ -17,7 +17,7 @@ namespace lumox {
 
 // In a .sa file the header's `mode` is the dialog's edge mode (0 to 2), not a `QuadMapMode`.
 [[nodiscard]] bool Write2DPathFile(const CPathNode& first, std::string_view fileName);
-// Null, too, for a name that does not end in ".sa".
+// Null, too, when the end time comes before the start, and for a name that does not end in ".sa".
 MotionPathPtr Read2DPathFile(std::string_view fileName);
 MotionPathPtr Parse2DPath(std::span<const uint8_t> bytes);
 

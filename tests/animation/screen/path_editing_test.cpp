@@ -221,6 +221,27 @@ TEST_F(ScreenAnimationTest, ASavedPathComesBackWithItsEdgeMode) {
     EXPECT_EQ(QuadMapMode{Node(0).header->mode}, QuadMapMode::Patch);
 }
 
+TEST_F(ScreenAnimationTest, APathFileThatEndsBeforeItStartsIsRefused) {
+    const std::string file = m_folder.Path("backwards.sa");
+    Edit([&](DialogDriver& dialog) {
+        ExpectFileDialog(file);
+        dialog.ChooseMenu(ID_SAVE_PATH);
+    });
+    // The header's start time, then its end: 6000 and 2000 ms.
+    std::vector<uint8_t> bytes = m_folder.Read("backwards.sa");
+    std::ranges::copy(std::array<uint8_t, 8>{0x70, 0x17, 0, 0, 0xD0, 0x07, 0, 0}, bytes.begin() + 1);
+    m_folder.Write("backwards.sa", bytes);
+
+    Edit([&](DialogDriver& dialog) {
+        dialog.Drag(kFirstNode, {60, 60});
+        ExpectFileDialog(file);
+        ExpectMessage("Not valid file!");
+        dialog.ChooseMenu(ID_SCREEN_LOAD_PATH);
+        EXPECT_EQ(dialog.Text(IDC_DURATION), "00:00:02:00");
+        EXPECT_EQ(Node(0).position, (Point16{60, 60}));
+    });
+}
+
 TEST_F(ScreenAnimationTest, ThePreferenceChoosesWhichMarkersAreDrawn) {
     const struct {
         int choice;

@@ -143,8 +143,9 @@ TEST_F(PathFileTest, UnsoundScreenFilesAreRefused) {
 
     const std::pair<size_t, Bytes> damage[] = {
         {0, {'X'}},
-        {165, {'E'}},  // one node
-        {9, {3}},      // mode
+        {165, {'E'}},          // one node
+        {5, {0xE7, 3, 0, 0}},  // an end time before the start
+        {9, {3}},              // mode
         {10, {0xFF}},
         {19, Float(std::numeric_limits<float>::infinity())},   // translation
         {91, Float(std::numeric_limits<float>::quiet_NaN())},  // matrix
