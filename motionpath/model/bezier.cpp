@@ -1,6 +1,9 @@
 #include "motionpath/model/bezier.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
 
 #include "motionpath/model/path.h"
 #include "platform/base/numeric.h"
@@ -19,6 +22,19 @@ std::array<float, 4> ForwardDifferences(const std::array<float, 4>& coefficients
     const float h2 = h * h;
     const float h3 = h2 * h;
     return {d, a * h3 + b * h2 + c * h, 6 * a * h3 + 2 * b * h2, 6 * a * h3};
+}
+
+// Whether the line from `a` to `b` passes through the square that reaches `tolerance` to each side of `point`. They
+// meet unless one of the square's two axes or the line's normal keeps them apart.
+bool LineNear(Point a, Point b, Point point, int tolerance) {
+    const auto overlaps = [tolerance](int from, int to, int centre) {
+        return std::min(from, to) <= centre + tolerance && std::max(from, to) >= centre - tolerance;
+    };
+    if (!overlaps(a.x, b.x, point.x) || !overlaps(a.y, b.y, point.y)) return false;
+    const int64_t normalX = int64_t{b.y} - a.y;
+    const int64_t normalY = int64_t{a.x} - b.x;
+    const int64_t offset = normalX * (point.x - a.x) + normalY * (point.y - a.y);
+    return std::abs(offset) <= tolerance * (std::abs(normalX) + std::abs(normalY));
 }
 
 }  // namespace
@@ -66,8 +82,11 @@ std::vector<Point> BezierPolyline(const Bezier& curve, int steps) {
 
 bool HitBezier(const Bezier& curve, int steps, Point point, int tolerance) {
     BezierStepper stepper(curve, steps);
+    std::optional<Point> previous;
     for (int step = 0; step < steps; ++step, stepper.Step()) {
-        if (PointNear(stepper.Pixel(), point, tolerance)) return true;
+        const Point sample = stepper.Pixel();
+        if (previous ? LineNear(*previous, sample, point, tolerance) : PointNear(sample, point, tolerance)) return true;
+        previous = sample;
     }
     return false;
 }

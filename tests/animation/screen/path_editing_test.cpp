@@ -140,6 +140,27 @@ TEST_F(ScreenAnimationTest, CtrlMovesTheWholePathUnlessItIsHidden) {
     });
 }
 
+TEST_F(ScreenAnimationTest, APressAnywhereOnTheLineInsertsANodeThere) {
+    for (const int x : {100, 160, 200, 230, 250}) {
+        Edit([&](DialogDriver& dialog) {
+            dialog.ClickAt({x, 120});
+            EXPECT_THAT(Keys(), ElementsAre(0, 50, 100)) << x;
+            EXPECT_EQ(Point(Node(1).position), (Point{x, 120})) << x;
+        });
+    }
+    Edit([&](DialogDriver& dialog) {
+        dialog.KeyDown(VK_CONTROL);
+        dialog.ClickAt({100, 120});
+        dialog.KeyUp(VK_CONTROL);
+        EXPECT_EQ(dialog.Text(IDC_SCREEN_NODE_NUMBER), "2");
+
+        // Within reach of the last node's in vector, which is grabbed first.
+        dialog.Drag({265, 120}, {265, 100});
+        EXPECT_THAT(Keys(), ElementsAre(0, 100));
+        EXPECT_EQ(Node(1).in, (Point16{-15, -20}));
+    });
+}
+
 TEST_F(ScreenAnimationTest, InsertingBetweenCloseKeyFramesIsRefused) {
     Edit([&](DialogDriver& dialog) {
         dialog.ClickAt(kMiddle);

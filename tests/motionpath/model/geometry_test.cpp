@@ -55,6 +55,23 @@ TEST(BezierTest, ThePolylineFollowsTheCurveButSkipsTheFirstStep) {
     EXPECT_FALSE(HitBezier(arch, 4, {96, 0}, 0));
 }
 
+TEST(BezierTest, AHitReachesTheLineBetweenTwoSamples) {
+    // Samples at t = 0, 1/4, 1/2 and 3/4: (0, 0), (24, 18), (48, 24), (72, 18).
+    const Bezier arch{{{0, 0}, {32, 32}, {64, 32}, {96, 0}}};
+    EXPECT_TRUE(HitBezier(arch, 4, {36, 21}, 0));
+    EXPECT_FALSE(HitBezier(arch, 4, {36, 22}, 0));
+    // Like the samples, the line stops short of the end point: the last step is not tried.
+    EXPECT_FALSE(HitBezier(arch, 4, {84, 9}, 5));
+
+    // The straight line of a new path, whose samples lie up to 17 pixels apart.
+    const MotionPathPtr path = NewDefaultPath();
+    const Bezier line = SegmentBetween(*path, *path->next);
+    for (const int x : {100, 200}) {
+        EXPECT_TRUE(HitBezier(line, kSegmentSteps, {x, 125}, 5)) << x;
+        EXPECT_FALSE(HitBezier(line, kSegmentSteps, {x, 126}, 5)) << x;
+    }
+}
+
 TEST(BezierTest, SamplesStayOnThePathWhateverItsKeyTimes) {
     const MotionPathPtr path = NewDefaultPath();
     SetKeyPercent(*path, 20);
