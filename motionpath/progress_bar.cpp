@@ -26,4 +26,10 @@ void DrawProgress(CDC& dc, int percent, COLORREF color) {
     dc.TextOut(kBar.Center() - Point{size.width / 2, size.height / 2}, text);
 }
 
+int ProgressPercent(int32_t current, int32_t start, int32_t end) {
+    if (current == start) return 0;
+    if (current == end) return 100;
+    return end != start ? static_cast<int>((int64_t{current} - start) * 100 / (int64_t{end} - start)) : 0;
+}
+
 }  // namespace lumox::anim

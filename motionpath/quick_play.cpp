@@ -46,19 +46,24 @@ void QuickPlay::Start(const ClipTiming& clip, QuickPlayRecipe recipe) {
 
 std::vector<CBitmap> QuickPlay::BuildFrames(const ClipTiming& clip, int steps) const {
     std::vector<CBitmap> frames;
-    ShowProgress(0);
+    {
+        CClientDC dc(m_dialog);
+        DrawProgressFrame(dc);
+    }
     for (int index = 0; index <= steps; ++index) {
         if (PollKeyDown() == VK_ESCAPE) return {};
+        const QuickPlayStep step = StepOf(clip, index, steps);
         CDC frame(frames.emplace_back(kFrameArea.GetSize()));
-        if (!m_recipe.drawFrame(frame, StepOf(clip, index, steps))) return {};
-        ShowProgress(index * 100 / steps);
+        if (!m_recipe.drawFrame(frame, step)) return {};
+        ShowProgress(ProgressPercent(step.time, clip.start, clip.end));
     }
+    // The last frame lies just inside the clip, so the bar fills only now.
+    ShowProgress(ProgressPercent(clip.end, clip.start, clip.end));
     return frames;
 }
 
 void QuickPlay::ShowProgress(int percent) const {
     CClientDC dc(m_dialog);
-    DrawProgressFrame(dc);
     DrawProgress(dc, percent, m_recipe.barColor);
 }
 

@@ -92,5 +92,15 @@ TEST_F(PathDrawingTest, TheProgressBarFills220Pixels) {
     });
 }
 
+TEST_F(PathDrawingTest, TheProgressIsTheShareOfTheTimeGone) {
+    // Over 1200 to 3700 ms.
+    for (const auto& [time, percent] :
+         {std::pair{1200, 0}, {1201, 0}, {1512, 12}, {3387, 87}, {3699, 99}, {3700, 100}}) {
+        EXPECT_EQ(ProgressPercent(time, 1200, 3700), percent) << time;
+    }
+    EXPECT_EQ(ProgressPercent(2'000'000'000, 0, 2'100'000'000), 95);
+    EXPECT_EQ(ProgressPercent(500, 500, 500), 0);
+}
+
 }  // namespace
 }  // namespace lumox::test

@@ -1,9 +1,12 @@
 #include <algorithm>
 #include <filesystem>
+#include <optional>
+#include <vector>
 
 #include "tests/animation/screen/screen_fixture.h"
 #include "tests/support/host_program.h"
 #include "tests/support/rgb_picture.h"
+#include "tests/support/ui/scripted_user.h"
 
 namespace lumox::test {
 namespace {
@@ -115,6 +118,36 @@ TEST_F(ScreenAnimationTest, TheOutlineQuickPlayLoopsUntilStopped) {
         dialog.Advance(1500ms);
         EXPECT_EQ(dialog.Text(IDC_SCREEN_QUICK_PLAY), "Quick Play...");
         EXPECT_EQ(dialog.Pixel(kFirstNode), kBlue);
+    });
+}
+
+// What the progress bar shows: nothing but its frame, or a bar filled this far.
+std::optional<int> BarFill(const DialogDriver& dialog, COLORREF color) {
+    constexpr Rect kBar = Rect::At({50, 113}, {220, 14});
+    bool drawn = false;
+    int filled = 0;
+    for (int y = kBar.top; y < kBar.bottom; ++y) {
+        for (int x = kBar.left; x < kBar.right; ++x) {
+            const COLORREF pixel = dialog.Pixel({x, y});
+            drawn = drawn || pixel == kWhite || pixel == color;
+            if (pixel == color) filled = std::max(filled, x - kBar.left + 1);
+        }
+    }
+    return drawn ? std::optional(filled) : std::nullopt;
+}
+
+TEST_F(ScreenAnimationTest, TheClipQuickPlaysBarFollowsTheTimeOfEachFrame) {
+    // A span of 1750 ms in 4 steps: frames at 251, 687, 1125, 1562 and 1999 ms, or 0, 24, 50, 74 and 99 %.
+    m_timeline.EditedNode().time = 250;
+    Edit([&](DialogDriver& dialog) {
+        dialog.ChooseMenu(ID_SHOW_CLIP);
+        std::vector<std::optional<int>> bars;
+        ScriptedUser::Get().beforePoll = [&] { bars.push_back(BarFill(dialog, kBlue)); };
+        StartQuickPlay(dialog, "4");
+        ScriptedUser::Get().beforePoll = nullptr;
+        // Seen while each frame is built: an empty bar before the first.
+        EXPECT_EQ(bars, (std::vector<std::optional<int>>{std::nullopt, 0, 52, 110, 162}));
+        EXPECT_EQ(dialog.Text(IDC_SCREEN_QUICK_PLAY), "Stop");
     });
 }
 
