@@ -11,7 +11,6 @@ namespace lumox::fx {
 namespace {
 
 constexpr int kSpacing = 10;
-constexpr int kShortLayoutButtonWidth = 84;
 
 constexpr std::array<int, 3> kPositionControls = {IDC_STEP_BACK, IDC_POSITION, IDC_STEP_FORWARD};
 constexpr std::array<int, 12> kPanelLabels = {
@@ -57,9 +56,11 @@ void CKeyframePanel::LayoutWithKeyframes() {
 
 void CKeyframePanel::LayoutWithoutKeyframes() {
     const int bottom = ShortLayoutBottom();
-    const Rect cancel{kSpacing, bottom - m_rcCancel.Height(), kSpacing + kShortLayoutButtonWidth, bottom};
+    // Both keep their own sizes, Cancel first.
+    const Rect cancel = Rect::At({kSpacing, bottom - m_rcCancel.Height()}, m_rcCancel.GetSize());
+    const Rect ok = Rect::At({cancel.right + kSpacing, bottom - m_rcOk.Height()}, m_rcOk.GetSize());
     m_dialog.GetDlgItem(IDCANCEL).MoveWindow(cancel);
-    m_dialog.GetDlgItem(IDOK).MoveWindow(cancel.Offset({cancel.Width() + kSpacing, 0}));
+    m_dialog.GetDlgItem(IDOK).MoveWindow(ok);
     SetHeight(bottom + kSpacing);
 }
 

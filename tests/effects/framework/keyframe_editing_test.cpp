@@ -199,6 +199,21 @@ TEST_F(KeyframeEditingTest, ANewEffectStepsWithItsArrowsAndTurnsToASplineFromThe
     EXPECT_THAT(Sizes(effect), ElementsAre(5, 40));
 }
 
+TEST_F(KeyframeEditingTest, WithoutKeyframesCancelAndOkKeepTheirSizesInARowAboveThePanel) {
+    Edit(EffectCode::Mosaic, [](DialogDriver& dialog) {
+        const Rect shortCancel = dialog.RectOf(IDCANCEL);
+        const Rect shortOk = dialog.RectOf(IDOK);
+        dialog.Click(IDC_KEYFRAMES);
+        const Rect cancel = dialog.RectOf(IDCANCEL);
+        const Rect ok = dialog.RectOf(IDOK);
+
+        const int bottom = dialog.RectOf(IDC_CURSOR_LABEL).top - 10;
+        EXPECT_EQ(shortCancel, Rect::At({10, bottom - cancel.Height()}, cancel.GetSize()));
+        EXPECT_EQ(shortOk, Rect::At({shortCancel.right + 10, bottom - ok.Height()}, ok.GetSize()));
+        PressCancel(dialog);
+    });
+}
+
 TEST_F(KeyframeEditingTest, AListThatBreaksTheRulesCanStillBeWorked) {
     const auto work = [](DialogDriver& dialog) {
         for (const int position : {10, 40, 100}) {
