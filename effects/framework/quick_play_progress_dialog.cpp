@@ -11,7 +11,8 @@ namespace lumox::fx {
 CQuickPlayProgressDialog::CQuickPlayProgressDialog(CWnd* parent) : CDialog(IDD_QUICK_PLAY_PROGRESS, parent) {
     Create();
     SetDlgItemText(IDC_PROGRESS_HINT, LoadString(IDS_PRESS_ESC));
-    UpdateWindow();
+    // On the screen at once, before the first frame takes its time. A key that is waiting by then is dropped.
+    DrawProgress(0);
 }
 
 CQuickPlayProgressDialog::~CQuickPlayProgressDialog() {

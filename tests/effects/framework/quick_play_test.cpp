@@ -1,9 +1,11 @@
 #include "resources/fxpanel/quick_play.h"
 
 #include "effects/framework/quick_play_progress_dialog.h"
+#include "platform/ui/automation.h"
 #include "resources/fxpanel/mosaic.h"
 #include "tests/effects/support/effect_dialog_test.h"
 #include "tests/support/media_files.h"
+#include "tests/support/ui/scripted_user.h"
 
 namespace lumox::test {
 namespace {
@@ -114,6 +116,32 @@ TEST_F(QuickPlayTest, TheProgressBarIsRedUpToThePercentDone) {
         EXPECT_EQ(WindowDriver(progress).Pixel({edge - 1, bar.top}), kRed);
         EXPECT_EQ(WindowDriver(progress).Pixel({edge, bar.top}), kWhite);
         progress.DestroyWindow();
+        PressCancel(dialog);
+    });
+}
+
+TEST_F(QuickPlayTest, TheProgressWindowShowsAnEmptyBarBeforeTheFirstFrameIsMade) {
+    Edit(EffectCode::Flip, [](DialogDriver& dialog) {
+        const size_t blocksBefore = LiveGlobalBlocks();
+        std::optional<size_t> framesWhenFirstShown;
+        std::vector<COLORREF> barWhenFirstShown;
+        StartQuickPlay(dialog, 5, [&] {
+            ScriptedUser::Get().beforePoll = [&] {
+                if (framesWhenFirstShown) return;
+                framesWhenFirstShown = LiveGlobalBlocks() - blocksBefore;
+                for (CWnd* child : dialog.Dialog().Children()) {
+                    auto* progress = dynamic_cast<CQuickPlayProgressDialog*>(child);
+                    if (!progress) continue;
+                    const Rect bar = progress->GetDlgItemRect(IDC_PROGRESS_BAR);
+                    const CBitmap shown = GrabWindow(*progress);
+                    for (const Point point : {bar.TopLeft() - Point{5, 5}, bar.TopLeft() - Point{1, 1}, bar.TopLeft()})
+                        barWhenFirstShown.push_back(shown.Row(point.y)[point.x]);
+                }
+            };
+        });
+        EXPECT_EQ(framesWhenFirstShown, 0U);
+        // The raised frame, the sunken frame, and the bar with nothing done.
+        EXPECT_THAT(barWhenFirstShown, ElementsAre(kWhite, kGrey, kWhite));
         PressCancel(dialog);
     });
 }
