@@ -98,6 +98,16 @@ void CEffectDialogBase::OnOK() {
     if (m_pieces.Commit()) CDialog::OnOK();
 }
 
+// While the frames play, Esc stops them as Stop does instead of throwing every edit away. The progress window has
+// just asked for Esc to cancel, so a press that comes a moment late finds the playback running.
+LRESULT CEffectDialogBase::WindowProc(const Message& message) {
+    if (message.id == WM_KEYDOWN && message.wParam == VK_ESCAPE && IsQuickPlaying()) {
+        OnQuickPlay();
+        return 0;
+    }
+    return CDialog::WindowProc(message);
+}
+
 bool CEffectDialogBase::OnCommand(Command command) {
     return m_pieces.OnCommand(command) || CDialog::OnCommand(command);
 }

@@ -86,6 +86,7 @@ protected:
 
     void OnInitDialog() override;
     void OnOK() override;
+    LRESULT WindowProc(const Message& message) override;
     bool OnCommand(Command command) override;
     void OnPaint(CDC& dc) override;
     void OnTimer(int timerId) override;

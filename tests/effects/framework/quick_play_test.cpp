@@ -85,6 +85,34 @@ TEST_F(QuickPlayTest, TheTimelineIsIgnoredWhilePlayingAndStopReturnsItToTheCurso
     EXPECT_THAT(Words(effect, &KeyframeRecord::param0), ElementsAre(12, 100));
 }
 
+TEST_F(QuickPlayTest, EscStopsThePlaybackAndKeepsTheEditsButCancelsOnceStopped) {
+    const auto effect = Edit(EffectCode::Mosaic, [](DialogDriver& dialog) {
+        dialog.DragSliderToEnd(IDC_MOSAIC_SIZE);
+        StartQuickPlay(dialog, 5);
+        dialog.PressKey(VK_ESCAPE);
+        ASSERT_TRUE(dialog.IsOpen());
+        EXPECT_EQ(dialog.Text(IDC_QUICK_PLAY), "&Quick Play...");
+
+        StartQuickPlay(dialog, 5);
+        dialog.Advance(1s);
+        dialog.PressKey(VK_ESCAPE);
+        ASSERT_TRUE(dialog.IsOpen());
+        EXPECT_EQ(dialog.Text(IDC_QUICK_PLAY), "&Quick Play...");
+        EXPECT_EQ(dialog.SliderPosition(IDC_POSITION), 0);
+        EXPECT_TRUE(dialog.IsEnabled(IDC_SHOW_EFFECT));
+        PressOk(dialog);
+    });
+    EXPECT_THAT(Words(effect, &KeyframeRecord::param0), ElementsAre(100, 100));
+
+    Edit(EffectCode::Mosaic, [](DialogDriver& dialog) {
+        StartQuickPlay(dialog, 5);
+        dialog.PressKey(VK_ESCAPE);
+        dialog.PressKey(VK_ESCAPE);
+        EXPECT_FALSE(dialog.IsOpen());
+    });
+    EXPECT_EQ(m_result, 0);
+}
+
 TEST_F(QuickPlayTest, EscOrALackOfMemoryEndsTheBuildAndLeavesNoFrames) {
     Edit(EffectCode::Flip, [](DialogDriver& dialog) {
         const size_t blocksBefore = LiveGlobalBlocks();
