@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QProxyStyle>
 #include <clocale>
 #include <stdexcept>
 
@@ -17,9 +18,22 @@ namespace {
 HWND g_modalDialog{};
 unsigned g_modalCount = 0;
 
+// A desktop's theme may ask for icons on the buttons of the windows that Qt makes whole, message boxes and the colour
+// dialog, and on no other button of the system.
+class PlainButtonsStyle final : public QProxyStyle {
+public:
+    PlainButtonsStyle() : QProxyStyle("Fusion") {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 0;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
 // The same on every desktop, since dialogs are laid out in pixels and paint in the face colour themselves.
 void SetLook() {
-    QApplication::setStyle("Fusion");
+    QApplication::setStyle(new PlainButtonsStyle);  // the application owns it
 
     QFont font("Liberation Sans");
     font.setPixelSize(12);

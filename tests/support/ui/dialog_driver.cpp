@@ -2,12 +2,17 @@
 
 #include <QAbstractSlider>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QListWidget>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 
 #include "controls/slider_geometry.h"
+#include "platform/ui/automation.h"
+#include "platform/ui/qt/application.h"
 #include "platform/ui/qt/canvas.h"
 #include "platform/ui/qt/convert.h"
 #include "platform/ui/qt/peer.h"
@@ -191,6 +196,32 @@ std::vector<std::pair<std::string, int>> DialogDriver::HelpRequests() const {
 
 std::vector<std::string> DialogDriver::LayoutFaults() const {
     return FindLayoutFaults(m_dialog, CutOff::Allowed);
+}
+
+std::vector<std::string> ButtonsOfModalWindow(const std::function<void()>& open, std::string_view press) {
+    EXPECT_EQ(Operator::Current(), nullptr) << "Under Drive the scripted user answers in place of the window.";
+    qt::StartApplication();
+    std::vector<std::string> buttons;
+    // Runs once the window's own loop has started.
+    const auto look = [&] {
+        auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!window) return ADD_FAILURE() << "No modal window opened.";
+        QPushButton* pressed = nullptr;
+        for (QPushButton* button : window->findChildren<QPushButton*>()) {
+            if (!button->isVisible()) continue;
+            std::string caption = qt::FromQt(button->text());
+            if (caption == press) pressed = button;
+            if (!button->icon().isNull()) caption += " [icon]";
+            if (IsCaptionClipped(*button)) caption += " [clipped]";
+            buttons.push_back(std::move(caption));
+        }
+        if (pressed) return pressed->click();
+        ADD_FAILURE() << "No button says " << press;
+        window->reject();
+    };
+    QMetaObject::invokeMethod(QApplication::instance(), look, Qt::QueuedConnection);
+    open();
+    return buttons;
 }
 
 }  // namespace lumox::test

@@ -44,6 +44,12 @@ void ExpectColorDialog(std::optional<COLORREF> answer, testing::Matcher<COLORREF
 // Types the path into the file dialog and presses OK.
 void ExpectFileDialog(std::string path);
 
+// For the look of the windows that Qt makes whole, which the announcements above only answer. Outside `Drive`, so that
+// nobody stands in for the user, and on whatever display the process has: `open` shows a message box or the colour
+// dialog, and this presses the button whose caption is `press`. Each push button is described by its caption, marked
+// "[icon]" or "[clipped]" where it is so.
+std::vector<std::string> ButtonsOfModalWindow(const std::function<void()>& open, std::string_view press);
+
 // Works any window that draws itself. Points are in its client coordinates.
 class WindowDriver {
 public:

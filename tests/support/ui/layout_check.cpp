@@ -13,7 +13,12 @@
 namespace lumox::test {
 namespace {
 
-// Asks the widgets themselves, not the measures that laid them out.
+std::string Describe(const CWnd& control) {
+    return Format("%d \"%s\"", control.GetDlgCtrlID(), control.GetWindowText().c_str());
+}
+
+}  // namespace
+
 bool IsCaptionClipped(const QWidget& widget) {
     const auto textWidth = [&](const QString& text) {
         return widget.fontMetrics().size(Qt::TextShowMnemonic, text).width();
@@ -32,12 +37,6 @@ bool IsCaptionClipped(const QWidget& widget) {
     const auto* marked = qobject_cast<const QAbstractButton*>(&widget);
     return marked && !marked->text().isEmpty() && marked->sizeHint().width() > widget.width();
 }
-
-std::string Describe(const CWnd& control) {
-    return Format("%d \"%s\"", control.GetDlgCtrlID(), control.GetWindowText().c_str());
-}
-
-}  // namespace
 
 std::vector<std::string> FindLayoutFaults(const CDialog& dialog, CutOff cutOff) {
     std::vector<std::string> faults;

@@ -6,7 +6,12 @@
 
 #include "platform/ui/dialog.h"
 
+class QWidget;
+
 namespace lumox::test {
+
+// Whether a control's caption is cut short, asked of the widget itself rather than of the measures that laid it out.
+bool IsCaptionClipped(const QWidget& widget);
 
 // A dialog may put a whole panel beyond its edge once it is open; its template may not.
 enum class CutOff { Allowed, IsAFault };
