@@ -12,8 +12,13 @@
 namespace lumox::anim {
 namespace {
 
+// A path that no file could hold either is taken for none at all. The host's own stays as it was until OK.
+bool HasPathToEdit(const QRV_FILTERS& effect) {
+    return effect.motionPath && IsSoundPath(*effect.motionPath);
+}
+
 MotionPathPtr PathToEdit(const QRV_FILTERS& effect, PathKind kind) {
-    if (effect.motionPath) return CloneMotionPath(effect.motionPath);
+    if (HasPathToEdit(effect)) return CloneMotionPath(effect.motionPath);
     MotionPathPtr path = NewDefaultPath();
     if (kind == PathKind::Screen) std::ranges::for_each(Linked(path.get()), ResetScreen);
     return path;
@@ -26,7 +31,7 @@ CPathDlg::CPathDlg(const PathDialogTraits& traits, const AnimationContext& conte
       m_traits(traits),
       m_context(context),
       m_clip(ClipTiming::Of(context.clipNode, traits.stillFrameRate)),
-      m_newPath(context.effect.motionPath == nullptr),
+      m_newPath(!HasPathToEdit(context.effect)),
       m_workingPath(context.effect.motionPath, PathToEdit(context.effect, traits.kind)),
       m_path(*m_workingPath.Get(), traits.kind),
       m_editor(m_path, [this] { OnNodePicked(); }),

@@ -62,7 +62,8 @@ public:
     virtual void Commit() { m_workingPath.Commit(); }
 
 protected:
-    // Until the dialog is destroyed, the effect points to a copy of its path, or to a new one if it had none.
+    // Until the dialog is destroyed, the effect points to a copy of its path, or to a new one if it had none that is
+    // sound (`IsSoundPath`).
     CPathDlg(const PathDialogTraits& traits, const AnimationContext& context);
 
     // Fills the editing area. The guides and the path are drawn over it.

@@ -1,5 +1,6 @@
 #include "motionpath/model/path.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/base/numeric.h"
@@ -34,6 +35,17 @@ void AlignVectors(Point16& first, Point16& second) {
         const float along = static_cast<float>(vector->x) * ux + static_cast<float>(vector->y) * uy;
         *vector = {Saturate<int16_t>(along * ux), Saturate<int16_t>(along * uy)};
     }
+}
+
+bool IsFinite(const Vector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+bool IsFinite(const CTransformRecord& transform) {
+    const auto isFinite = [](float value) { return std::isfinite(value); };
+    return IsFinite(transform.translation) && IsFinite(transform.scale) && IsFinite(transform.rotation) &&
+           isFinite(transform.keyTime) &&
+           std::ranges::all_of(transform.matrix, [&](const auto& row) { return std::ranges::all_of(row, isFinite); });
 }
 
 }  // namespace
@@ -77,6 +89,18 @@ MotionPathPtr NewDefaultPath() {
     InsertNodeAfter(*path,
                     NewPathNode({280, 120}, kNodeLast, {.scale = kFullSize, .rotation = {0, -45, 30}, .keyTime = 1}));
     return path;
+}
+
+bool IsSoundPath(const CPathNode& first) {
+    if (!first.header || !first.next) return false;
+    float earliest = 0;
+    for (const CPathNode& node : Linked(&first)) {
+        const CTransformRecord* transform = node.transform;
+        if (!transform || !IsFinite(*transform) || transform->keyTime < earliest || transform->keyTime > 1)
+            return false;
+        earliest = transform->keyTime;
+    }
+    return true;
 }
 
 CPathNode& First(CPathNode& node) {

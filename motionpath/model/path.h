@@ -34,6 +34,10 @@ void RemoveInnerNode(CPathNode& node);
 // What an effect starts with: a straight run from left to right.
 MotionPathPtr NewDefaultPath();
 
+// Whether the dialogs can edit the path from `first`, as they can every path that a file gives: a header on the first
+// node, a transform on every node, two nodes or more, finite numbers, and key times that lie in 0..1 and never go back.
+bool IsSoundPath(const CPathNode& first);
+
 CPathNode& First(CPathNode& node);
 CPathNode& Last(CPathNode& node);
 // 1 for the first node.

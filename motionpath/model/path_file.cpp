@@ -1,7 +1,6 @@
 #include "motionpath/model/path_file.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "motionpath/model/path.h"
@@ -122,22 +121,11 @@ bool WriteCelList(std::span<const std::string> cels, ByteWriter& out) {
     return true;
 }
 
-bool IsSound(const CPathNode& first) {
-    bool sound = first.next != nullptr;
-    float earliest = 0;
-    for (const CPathNode& node : Linked(&first)) {
-        TransformBlockFields(*node.transform, [&](auto... values) { sound = sound && (std::isfinite(values) && ...); });
-        sound = sound && node.transform->keyTime >= earliest && node.transform->keyTime <= 1;
-        earliest = node.transform->keyTime;
-    }
-    return sound;
-}
-
 // Fills `path`, a lone first node, with one node a record. False when they do not make a sound path.
 bool ReadNodes(FieldReader& in, CPathNode& path, const auto& readRecord) {
     if (!in.Accept(kNodeFollows)) return false;
     for (CPathNode* node = &path; readRecord(*node) && in.Ok(); node = &InsertNodeAfter(*node, NewPathNode({})))
-        if (in.U8() == kEndOfNodes) return IsSound(path);
+        if (in.U8() == kEndOfNodes) return IsSoundPath(path);
     return false;
 }
 

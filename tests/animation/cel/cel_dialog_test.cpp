@@ -7,6 +7,7 @@
 #include "resources/pathanim/cel_picker_ids.h"
 #include "resources/pathanim/path_ids.h"
 #include "standins/host/core/timeline.h"
+#include "tests/animation/damaged_paths.h"
 #include "tests/animation/mapper/frames.h"
 #include "tests/support/media_files.h"
 #include "tests/support/ui/dialog_driver.h"
@@ -124,6 +125,31 @@ TEST_F(CelDialogTest, CancelGivesBackThePathAndTheCels) {
     ASSERT_EQ(effect->textItems, cels);
     EXPECT_EQ(path->position, (Point16{100, 120}));
     EXPECT_EQ(CelFilesOf(cels), files);
+}
+
+TEST_F(CelDialogTest, APathThatCannotBeEditedOpensAsANewOne) {
+    for (const DamagedPath& damaged : kDamagedPaths) {
+        SCOPED_TRACE(damaged.damage);
+        effect.reset(new QRV_FILTERS{.code = EffectCode::CelAnimation});
+        effect->motionPath = MakeDamagedPath(damaged).release();
+        effect->textItems = MakeCelList(files).release();
+        const CPathNode* const path = effect->motionPath;
+        const CTextItem* const cels = effect->textItems;
+        const auto before = Fingerprint(path);
+        const int result = Edit([](DialogDriver& dialog) {
+            EXPECT_EQ(dialog.Text(IDC_CEL_NODE_X), "-40");
+            EXPECT_FALSE(dialog.IsEnabled(IDC_FRAMES_PER_CEL));
+            dialog.Click(IDC_CLEAR_KEYS);
+            dialog.ChooseMenu(ID_CEL_FULL_SCREEN);
+            dialog.FullScreen()->PressKey(VK_ESCAPE);
+            dialog.Click(IDCANCEL);
+        });
+        EXPECT_EQ(result, 0);
+        ASSERT_EQ(effect->motionPath, path);
+        ASSERT_EQ(effect->textItems, cels);
+        EXPECT_EQ(Fingerprint(path), before);
+        EXPECT_EQ(CelFilesOf(cels), files);
+    }
 }
 
 TEST_F(CelDialogTest, PictureFollowsTheSelectedNode) {

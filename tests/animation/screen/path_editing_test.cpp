@@ -1,4 +1,7 @@
 // What the base of the animation dialogs does, seen through the screen dialog.
+#include <utility>
+
+#include "tests/animation/damaged_paths.h"
 #include "tests/animation/screen/screen_fixture.h"
 
 namespace lumox::test {
@@ -53,6 +56,36 @@ TEST_F(ScreenAnimationTest, CancelLeavesTheHostsRecordsAsTheyWere) {
     EXPECT_EQ(Point(stored->position), kFirstNode);
     EXPECT_EQ(second.next, nullptr);
     EXPECT_EQ(m_timeline.EditedNode().chain, nullptr);
+}
+
+TEST_F(ScreenAnimationTest, APathThatCannotBeEditedOpensAsANewOne) {
+    for (const DamagedPath& damaged : kDamagedPaths) {
+        for (const int button : {IDCANCEL, IDOK}) {
+            SCOPED_TRACE(testing::Message() << damaged.damage << ", then " << (button == IDOK ? "OK" : "Cancel"));
+            m_effect.motionPath = MakeDamagedPath(damaged).release();
+            const CPathNode* const handedIn = m_effect.motionPath;
+            const auto before = Fingerprint(handedIn);
+            const int result = Edit([&](DialogDriver& dialog) {
+                EXPECT_EQ(dialog.Text(IDC_SCREEN_NODE_X), "-40");
+                dialog.Click(IDC_CLEAR_KEYS);
+                dialog.ChooseMenu(ID_SCREEN_FULL_SCREEN);
+                dialog.FullScreen()->PressKey(VK_ESCAPE);
+                dialog.Click(button);
+            });
+            if (button == IDOK) {
+                EXPECT_EQ(result, 1);
+                ASSERT_NE(m_effect.motionPath, nullptr);
+                EXPECT_EQ(Point(Node(0).position), kFirstNode);
+                EXPECT_EQ(Point(Node(1).position), kLastNode);
+                EXPECT_EQ(Node(1).next, nullptr);
+            } else {
+                EXPECT_EQ(result, 0);
+                ASSERT_EQ(m_effect.motionPath, handedIn);
+                EXPECT_EQ(Fingerprint(handedIn), before);
+            }
+            FreeMotionPath(std::exchange(m_effect.motionPath, nullptr));
+        }
+    }
 }
 
 TEST_F(ScreenAnimationTest, EditsAreThereAgainAfterOkAndReopening) {
