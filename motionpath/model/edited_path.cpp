@@ -90,11 +90,11 @@ void EditedPath::ClearAllKeyframes() {
 }
 
 void EditedPath::EnterFullScreen(Size screen) {
-    if (!std::exchange(m_fullScreenArea, Rect::At({}, screen))) DoublePath(*m_path, m_kind);
+    if (!std::exchange(m_fullScreenArea, Rect::At({}, screen))) m_doubled = DoublePath(*m_path, m_kind);
 }
 
 void EditedPath::LeaveFullScreen() {
-    if (std::exchange(m_fullScreenArea, std::nullopt)) HalvePath(*m_path, m_kind);
+    if (std::exchange(m_fullScreenArea, std::nullopt)) HalvePath(*m_path, m_kind, std::exchange(m_doubled, {}));
 }
 
 }  // namespace lumox

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "motionpath/model/path.h"
+#include "motionpath/model/path_commands.h"
 
 namespace lumox {
 
@@ -58,6 +58,7 @@ private:
     CPathNode* m_selNode;
     CPathNode* m_currentKey;
     std::optional<Rect> m_fullScreenArea;
+    DoubledValues m_doubled;
 };
 
 }  // namespace lumox

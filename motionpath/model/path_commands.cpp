@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "motionpath/model/screen.h"
+#include "platform/base/numeric.h"
 
 namespace lumox {
 namespace {
@@ -35,17 +36,18 @@ void MirrorPath(CPathNode& first, PathKind kind, const Mirror& mirror) {
     }
 }
 
-void ScalePath(CPathNode& first, PathKind kind, int numerator, int denominator) {
-    const auto scale = [=](std::initializer_list<Point16*> points) {
+// The coordinates that the full-screen editors scale. A cel path's corners are never shown, so they stay.
+template <class Visit>
+void ForEachCoordinate(CPathNode& node, PathKind kind, Visit visit) {
+    const auto visitPoints = [&](std::initializer_list<Point16*> points) {
         for (Point16* p : points) {
-            *p = Point16::Saturated({p->x * numerator / denominator, p->y * numerator / denominator});
+            visit(p->x);
+            visit(p->y);
         }
     };
-    for (CPathNode& node : Linked(&first)) {
-        scale({&node.position, &node.in, &node.out, &node.up, &node.down});
-        if (kind != PathKind::Screen) continue;
-        for (CQuadCorner& corner : node.corners) scale({&corner.position, &corner.vec1, &corner.vec2});
-    }
+    visitPoints({&node.position, &node.in, &node.out, &node.up, &node.down});
+    if (kind != PathKind::Screen) return;
+    for (CQuadCorner& corner : node.corners) visitPoints({&corner.position, &corner.vec1, &corner.vec2});
 }
 
 }  // namespace
@@ -89,12 +91,28 @@ void CopyNodeToNext(CPathNode& node, PathKind kind) {
     next.corners = node.corners;
 }
 
-void DoublePath(CPathNode& first, PathKind kind) {
-    ScalePath(first, kind, 2, 1);
+DoubledValues DoublePath(CPathNode& first, PathKind kind) {
+    DoubledValues doubled;
+    for (CPathNode& node : Linked(&first)) {
+        std::vector<DoubledValues::Value>& values = doubled.nodes[&node];
+        ForEachCoordinate(node, kind, [&](int16_t& value) {
+            const int16_t before = std::exchange(value, Saturate<int16_t>(value * 2));
+            values.push_back({before, value});
+        });
+    }
+    return doubled;
 }
 
-void HalvePath(CPathNode& first, PathKind kind) {
-    ScalePath(first, kind, 1, 2);
+void HalvePath(CPathNode& first, PathKind kind, const DoubledValues& doubled) {
+    for (CPathNode& node : Linked(&first)) {
+        // A node inserted in full screen has no values from before.
+        const auto known = doubled.nodes.find(&node);
+        size_t index = 0;
+        ForEachCoordinate(node, kind, [&](int16_t& value) {
+            const DoubledValues::Value* was = known == doubled.nodes.end() ? nullptr : &known->second[index++];
+            value = was && value == was->doubled ? was->before : static_cast<int16_t>(value / 2);
+        });
+    }
 }
 
 }  // namespace lumox

@@ -1,4 +1,6 @@
 // What the base of the animation dialogs does, seen through the screen dialog.
+#include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "tests/animation/damaged_paths.h"
@@ -338,6 +340,34 @@ TEST_F(ScreenAnimationTest, FullScreenEditsAtTwiceTheScale) {
         EXPECT_EQ(dialog.Text(IDC_EDIT_CURVE), "Edit Corners");
         EXPECT_EQ(dialog.Text(IDC_SCREEN_NODE_Y), "140");
     });
+}
+
+TEST_F(ScreenAnimationTest, FullScreenGivesBackWhatWasNotEditedThere) {
+    // Values that a file may hold, or that smoothing may have pushed to the limit, and that cannot be doubled.
+    MotionPathPtr path = NewDefaultPath();
+    std::ranges::for_each(Linked(path.get()), ResetScreen);
+    path->position = {20000, -16385};
+    path->out = {32767, -32768};
+    path->up = {16384, 5};
+    path->corners[kUpperLeft].vec1 = {-32768, 32767};
+    path->corners[kLowerRight].position = {16385, 17};
+    m_effect.motionPath = path.release();
+    const MotionPathPtr before = CloneMotionPath(m_effect.motionPath);
+    const auto coordinates = [](const CPathNode& node) {
+        return std::tuple(node.position, node.in, node.out, node.up, node.down, node.corners);
+    };
+
+    Edit([&](DialogDriver& dialog) {
+        dialog.ChooseMenu(ID_SCREEN_FULL_SCREEN);
+        dialog.FullScreen()->PressKey(VK_ESCAPE);
+        dialog.ChooseMenu(ID_SCREEN_FULL_SCREEN);
+        dialog.FullScreen()->Drag({560, 240}, {581, 240});
+        dialog.FullScreen()->PressKey(VK_ESCAPE);
+        dialog.Click(IDOK);
+    });
+    EXPECT_EQ(coordinates(Node(0)), coordinates(*before));
+    EXPECT_EQ(Node(1).position, (Point16{290, 120}));
+    EXPECT_EQ(Node(1).corners[kUpperLeft], (CQuadCorner{{270, 105}, {10, -10}, {-10, 10}}));
 }
 
 TEST_F(ScreenAnimationTest, EveryWayOutOfFullScreenHalvesThePathOnce) {
