@@ -68,11 +68,12 @@ void EditedPath::Insert(CPathNode& previous, Point position, CTransformRecord tr
     }
     CPathNode& node = InsertNodeAfter(previous, NewPathNode(position, 0, transform));
     SetCurrentKey(node);
-    if (m_kind != PathKind::Screen) return;
-    if (IsFullScreen()) {
-        BlendUprightScreen(node);
-    } else {
+    // A cel path keeps corners too, unseen, for the host. In full screen they are not doubled with the node, so there a
+    // new cel node's are left alone.
+    if (!IsFullScreen()) {
         BlendTurnedScreen(node);
+    } else if (m_kind == PathKind::Screen) {
+        BlendUprightScreen(node);
     }
 }
 

@@ -176,6 +176,31 @@ TEST_F(CelDialogTest, PictureFollowsTheSelectedNode) {
     });
 }
 
+TEST_F(CelDialogTest, InsertedNodeTakesTheMeanOfItsNeighboursScreens) {
+    GiveEffectCels();
+    CPathNode& first = *effect->motionPath;
+    CPathNode& second = *first.next;
+    first.corners = {{{{80, 105}, {10, -10}, {-10, 10}},
+                      {{80, 135}, {-10, -10}, {10, 10}},
+                      {{120, 135}, {-10, 10}, {10, -10}},
+                      {{120, 105}, {10, 10}, {-10, -10}}}};
+    second.corners = {{{{141, 97}, {8, -14}, {-6, 12}},
+                       {{137, 139}, {-12, -8}, {6, 14}},
+                       {{181, 143}, {-8, 12}, {14, -6}},
+                       {{183, 101}, {12, 8}, {-10, -12}}}};
+    second.transform->rotation.z = 0.5F;
+    Edit([](DialogDriver& dialog) {
+        dialog.ClickAt({130, 120});
+        dialog.Click(IDOK);
+    });
+    // Each neighbour's corners as that neighbour is turned, their mean turned by the new node's rotation of 0.25.
+    const CPathNode& inserted = *effect->motionPath->next;
+    EXPECT_EQ(inserted.position, (Point16{130, 120}));
+    EXPECT_THAT(inserted.corners,
+                ElementsAre(CQuadCorner{{112, 102}, {9, -12}, {-8, 11}}, CQuadCorner{{109, 136}, {-11, -9}, {7, 11}},
+                            CQuadCorner{{148, 138}, {-8, 12}, {12, -7}}, CQuadCorner{{151, 104}, {11, 9}, {-9, -11}}));
+}
+
 TEST_F(CelDialogTest, CelIsUprightAndCutOutByItsKeyColor) {
     // Its upper half is nearly white.
     folder.Write("cel0.bmp",
