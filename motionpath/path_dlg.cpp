@@ -18,7 +18,12 @@ bool HasPathToEdit(const QRV_FILTERS& effect) {
 }
 
 MotionPathPtr PathToEdit(const QRV_FILTERS& effect, PathKind kind) {
-    if (HasPathToEdit(effect)) return CloneMotionPath(effect.motionPath);
+    if (HasPathToEdit(effect)) {
+        // Only this path is edited, and the host's paths beside it are no part of what OK hands back.
+        MotionPathPtr path = CloneMotionPath(effect.motionPath);
+        path->nextPath = path->prevPath = nullptr;
+        return path;
+    }
     MotionPathPtr path = NewDefaultPath();
     if (kind == PathKind::Screen) std::ranges::for_each(Linked(path.get()), ResetScreen);
     return path;

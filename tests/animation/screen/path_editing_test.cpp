@@ -60,6 +60,31 @@ TEST_F(ScreenAnimationTest, CancelLeavesTheHostsRecordsAsTheyWere) {
     EXPECT_EQ(m_timeline.EditedNode().chain, nullptr);
 }
 
+TEST_F(ScreenAnimationTest, OnlyTheEffectsOwnPathIsTakenFromAChainOfPaths) {
+    const MotionPathPtr previous = NewDefaultPath();
+    const MotionPathPtr next = NewDefaultPath();
+    for (const int button : {IDCANCEL, IDOK}) {
+        FreeMotionPath(m_effect.motionPath);
+        m_effect.motionPath = NewDefaultPath().release();
+        m_effect.motionPath->prevPath = previous.get();
+        m_effect.motionPath->nextPath = next.get();
+        const CPathNode* const handedIn = m_effect.motionPath;
+        Edit([&](DialogDriver& dialog) {
+            EXPECT_EQ(m_effect.motionPath->prevPath, nullptr);
+            EXPECT_EQ(m_effect.motionPath->nextPath, nullptr);
+            dialog.Click(button);
+        });
+        if (button == IDOK) {
+            EXPECT_EQ(m_effect.motionPath->prevPath, nullptr);
+            EXPECT_EQ(m_effect.motionPath->nextPath, nullptr);
+        } else {
+            ASSERT_EQ(m_effect.motionPath, handedIn);
+            EXPECT_EQ(handedIn->prevPath, previous.get());
+            EXPECT_EQ(handedIn->nextPath, next.get());
+        }
+    }
+}
+
 TEST_F(ScreenAnimationTest, APathThatCannotBeEditedOpensAsANewOne) {
     for (const DamagedPath& damaged : kDamagedPaths) {
         for (const int button : {IDCANCEL, IDOK}) {
