@@ -85,6 +85,27 @@ TEST_F(OptionDialogTest, CompressionOptionsBecomeTheCompressorsDefaults) {
     EXPECT_EQ(m_timesConfigured, 1);
 }
 
+TEST_F(OptionDialogTest, QualityBarsStepOneALineAndTenAPage) {
+    const auto stepThrough = [](DialogDriver& options, int barId) {
+        options.DragSliderTo(barId, 50);
+        const std::pair<int, const char*> steps[] = {{VK_RIGHT, "51"}, {VK_RIGHT, "52"}, {VK_LEFT, "51"},
+                                                     {VK_NEXT, "61"},  {VK_PRIOR, "51"}, {VK_END, "100"}};
+        for (const auto& [key, quality] : steps) {
+            options.PressKey(key);
+            EXPECT_EQ(options.Text(IDC_QUALITY), quality) << "after key " << key;
+        }
+        options.Click(IDOK);
+    };
+    m_settings.IFileType = ImageFileType::Jpg;
+    Accept([&](DialogDriver& dialog) {
+        dialog.Open(IDC_COMPRESSION_OPTIONS, [&](DialogDriver& options) { stepThrough(options, IDC_QUALITY_BAR); });
+        dialog.Click(IDC_IMAGES_PAGE);
+        dialog.Open(IDC_IMAGE_OPTION, [&](DialogDriver& options) { stepThrough(options, IDC_JPEG_QUALITY_BAR); });
+    });
+    EXPECT_EQ(m_settings.VQuality, 100);
+    EXPECT_EQ(m_settings.IJpegQuality, 100);
+}
+
 TEST_F(OptionDialogTest, CompressionOptionsOfferWhatTheCompressorCanDo) {
     Accept([](DialogDriver& dialog) {
         for (const bool isLossless : {false, true}) {

@@ -109,6 +109,19 @@ private:
     std::shared_ptr<Group> m_group;
 };
 
+// Qt turns a scroll bar's keys round, so that Up and Page Up go back as in a document; that also sends Left forward
+// and Right back. Here Left and Right step the way their arrows point.
+class ScrollBarWidget : public QScrollBar {
+public:
+    explicit ScrollBarWidget(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() != Qt::Key_Left && event->key() != Qt::Key_Right) return QScrollBar::keyPressEvent(event);
+        triggerAction(event->key() == Qt::Key_Right ? SliderSingleStepAdd : SliderSingleStepSub);
+    }
+};
+
 Qt::Alignment ToQt(Align align) {
     return Qt::AlignVCenter | (align == Align::Start ? Qt::AlignLeft
                                : align == Align::End ? Qt::AlignRight
@@ -262,7 +275,7 @@ private:
     }
 
     QScrollBar* MakeScrollBar() {
-        auto* bar = new QScrollBar(Qt::Horizontal, m_parent);
+        auto* bar = new ScrollBarWidget(m_parent);
         bar->setFocusPolicy(Qt::StrongFocus);
         bar->setContextMenuPolicy(Qt::NoContextMenu);
         Report(bar, &QScrollBar::valueChanged, Notification::Changed);

@@ -136,6 +136,23 @@ TEST_F(DialogTest, UserActionsNotifyAndChangesFromCodeDoNot) {
     });
 }
 
+TEST_F(DialogTest, ScrollBarKeysStepAsTheArrowsPoint) {
+    Run([&](DialogDriver& dialog) {
+        auto& bar = m_sample.Control<CScrollBar>(kBar);
+        bar.SetScrollRange(0, 100);
+        bar.SetScrollPos(50);
+        bar.SetFocus();
+        const std::pair<int, int> steps[] = {{VK_RIGHT, 51},  {VK_RIGHT, 52}, {VK_LEFT, 51},  {VK_DOWN, 52},
+                                             {VK_UP, 51},     {VK_NEXT, 61},  {VK_PRIOR, 51}, {VK_END, 100},
+                                             {VK_RIGHT, 100}, {VK_HOME, 0},   {VK_LEFT, 0}};
+        for (const auto& [key, position] : steps) {
+            dialog.PressKey(key);
+            EXPECT_EQ(bar.GetScrollPos(), position) << "after key " << key;
+        }
+        EXPECT_THAT(m_sample.TakeCommands(), testing::Contains(Changed(kBar)));
+    });
+}
+
 TEST_F(DialogTest, EnterCommitsOnlyWhatValidates) {
     EXPECT_EQ(Drive(m_sample,
                     [&](DialogDriver& dialog) {

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
+#include <utility>
 
 #include "controls/slider_geometry.h"
 #include "platform/ui/automation.h"
@@ -155,10 +156,19 @@ void DialogDriver::DragSliderTo(int id, int position) {
     };
     Drag(thumbAt(SliderPosition(id)), thumbAt(position));
 
-    const int raise = standard ? VK_RIGHT : VK_LEFT;
-    const int lower = standard ? VK_LEFT : VK_RIGHT;
-    for (int steps = std::abs(position - SliderPosition(id)); steps > 0; --steps) {
-        PressKey(SliderPosition(id) < position ? raise : lower);
+    // Which way a key moves the value is the control's business: a step away from `position` turns them round.
+    int raise = standard ? VK_RIGHT : VK_LEFT;
+    int lower = standard ? VK_LEFT : VK_RIGHT;
+    bool turned = false;
+    while (SliderPosition(id) != position) {
+        const int before = SliderPosition(id);
+        PressKey(before < position ? raise : lower);
+        if (std::abs(position - SliderPosition(id)) < std::abs(position - before)) continue;
+        if (std::exchange(turned, true)) {
+            ADD_FAILURE() << "The arrow keys do not bring control " << id << " to " << position << ".";
+            return;
+        }
+        std::swap(raise, lower);
     }
 }
 
