@@ -33,6 +33,9 @@ constexpr Command Changed(int id) {
 constexpr Command SelChanged(int id) {
     return {id, Notification::SelChanged};
 }
+constexpr Command CloseUp(int id) {
+    return {id, Notification::CloseUp};
+}
 constexpr Command DoubleClicked(int id) {
     return {id, Notification::DoubleClicked};
 }

@@ -77,6 +77,7 @@ enum class Notification : uint16_t {
     KeyUp,            // slider
     SpinUp,
     SpinDown,
+    CloseUp,  // combo box: its list has closed, on a new item or not
 };
 
 // The commands that end a dialog, which are also the answers to a message box.

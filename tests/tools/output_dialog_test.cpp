@@ -278,6 +278,22 @@ TEST_F(OutputDialogTest, OwnPaletteNeedsAFileWhosePathFits) {
     EXPECT_EQ(m_settings.VBitsPerPixel, 84);
 }
 
+TEST_F(OutputDialogTest, PaletteFileIsAskedForOnlyWhenTheColorListClosesOnItsItem) {
+    const std::string palette = m_folder.Write("warm.pal", "");
+    Accept([&](DialogDriver& dialog) {
+        dialog.Dialog().GetDlgItem(IDC_VIDEO_COLOR).SetFocus();
+        for (const int key : {VK_UP, VK_UP, VK_UP, VK_UP, VK_UP, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN})
+            dialog.PressKey(key);
+        EXPECT_EQ(dialog.Text(IDC_VIDEO_COLOR), "16 Bits");
+        EXPECT_THAT(FieldText(m_settings.PaletteFile), IsEmpty());
+
+        ExpectFileDialog(palette);
+        dialog.SelectText(IDC_VIDEO_COLOR, "8 Bits, User Select Palette");
+    });
+    EXPECT_EQ(FieldText(m_settings.PaletteFile), palette);
+    EXPECT_EQ(m_settings.VBitsPerPixel, 84);
+}
+
 TEST_F(OutputDialogTest, WithheldSwitchesAskBeforeTheyGoOn) {
     m_settings.VbNoEffect = m_settings.VbStdAA = 0;
     Accept([](DialogDriver& dialog) {

@@ -25,7 +25,7 @@ CVideoPage::CVideoPage(CDialog& dialog, EditedSettings& settings) : m_dialog(dia
     dialog.MapMessages(this, {
                                  {SelChanged(IDC_COMPRESSOR), &CVideoPage::OnCompressorChange},
                                  {Clicked(IDC_COMPRESSION_OPTIONS), &CVideoPage::OnCompressionOptions},
-                                 {SelChanged(IDC_VIDEO_COLOR), &CVideoPage::OnColorCloseUp},
+                                 {CloseUp(IDC_VIDEO_COLOR), &CVideoPage::OnColorCloseUp},
                                  {SelChanged(IDC_PLAYBACK), &CVideoPage::OnPlaybackChange},
                                  {Clicked(IDC_ADDITIONAL_OPTIONS), &CVideoPage::OnAdditionalOptions},
                              });

@@ -109,6 +109,18 @@ private:
     std::shared_ptr<Group> m_group;
 };
 
+// Reports the closing of its list, once the key or click that closed it is spent.
+class ComboBoxWidget : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+    void hidePopup() override {
+        const bool wasOpen = view()->isVisible();
+        QComboBox::hidePopup();
+        if (wasOpen) Input::Get().Post(this, [this] { NotifyFrom(this, Notification::CloseUp); });
+    }
+};
+
 // Qt turns a scroll bar's keys round, so that Up and Page Up go back as in a document; that also sends Left forward
 // and Right back. Here Left and Right step the way their arrows point.
 class ScrollBarWidget : public QScrollBar {
@@ -254,7 +266,7 @@ private:
     }
 
     QComboBox* MakeComboBox(const ControlTemplate& control) {
-        auto* combo = new QComboBox(m_parent);
+        auto* combo = new ComboBoxWidget(m_parent);
         for (const std::string& item : control.items) combo->addItem(qt::ToQt(item));
         combo->setCurrentIndex(CItemList::kNoSelection);
         // Only once the key that closed the list is spent, since the handler may open a dialog.

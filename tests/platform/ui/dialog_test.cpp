@@ -115,9 +115,10 @@ TEST_F(DialogTest, UserActionsNotifyAndChangesFromCodeDoNot) {
         dialog.Select(kCombo, 2);
         dialog.DoubleClickItem(kList, "b");
         dialog.ChooseMenu(kMenuItem);
-        EXPECT_THAT(m_sample.TakeCommands(), ElementsAre(KillFocus(kCount), Clicked(kSecond), Clicked(kCheck),
-                                                         SpinDown(kSpin), SelChanged(kCombo), KillFocus(kCombo),
-                                                         SelChanged(kList), DoubleClicked(kList), Clicked(kMenuItem)));
+        EXPECT_THAT(m_sample.TakeCommands(),
+                    ElementsAre(KillFocus(kCount), Clicked(kSecond), Clicked(kCheck), SpinDown(kSpin), CloseUp(kCombo),
+                                SelChanged(kCombo), KillFocus(kCombo), SelChanged(kList), DoubleClicked(kList),
+                                Clicked(kMenuItem)));
         EXPECT_TRUE(!dialog.IsChecked(kFirst) && dialog.IsChecked(kSecond) && dialog.IsChecked(kCheck));
         EXPECT_EQ(dialog.Text(kCombo), "Blue");
         EXPECT_TRUE(m_sample.GetMenu().IsChecked(kMenuItem));
