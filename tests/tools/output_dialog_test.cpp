@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "platform/base/text.h"
+#include "platform/ui/file_dialog.h"
 #include "tests/tools/output_dialog_fixture.h"
 #include "tools/settings/settings_file.h"
 
@@ -292,6 +293,19 @@ TEST_F(OutputDialogTest, PaletteFileIsAskedForOnlyWhenTheColorListClosesOnItsIte
     });
     EXPECT_EQ(FieldText(m_settings.PaletteFile), palette);
     EXPECT_EQ(m_settings.VBitsPerPixel, 84);
+}
+
+TEST_F(OutputDialogTest, SettingsFileDialogsOfferTheirPattern) {
+    Accept([](DialogDriver& dialog) {
+        for (const auto& [buttonId, title] :
+             {std::pair{IDC_LOAD_SETTINGS, "Load Output Setting"}, {IDC_SAVE_SETTINGS, "Save Output Setting"}}) {
+            dialog.Open(buttonId, [title = title](DialogDriver& picker) {
+                EXPECT_EQ(picker.Caption(), title);
+                EXPECT_EQ(picker.Text(IDC_FILE_NAME), "*.ost");
+                picker.Click(IDCANCEL);
+            });
+        }
+    });
 }
 
 TEST_F(OutputDialogTest, WithheldSwitchesAskBeforeTheyGoOn) {

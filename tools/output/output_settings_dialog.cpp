@@ -43,7 +43,8 @@ std::optional<std::string> ChooseSettingsFile(int titleId) {
                        .mustExist = false,
                        .title = LoadString(titleId),
                        .filter = "*.ost|*.ost||",
-                       .defaultExtension = "ost"});
+                       .defaultExtension = "ost",
+                       .initialPath = "*.ost"});
 }
 
 }  // namespace
