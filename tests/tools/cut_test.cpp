@@ -37,5 +37,11 @@ TEST(RasteriseLineTest, OnlyStraightLinesIncludeTheirEnd) {
     EXPECT_EQ(RasteriseLine({1, 3}, {0, 0}), (Points{{1, 3}, {1, 2}, {0, 1}}));
 }
 
+TEST(RasteriseLineTest, StraightLinesRunFromTheirLowerEnd) {
+    using Points = std::vector<Point>;
+    EXPECT_EQ(RasteriseLine({0, 3}, {0, 1}), (Points{{0, 1}, {0, 2}, {0, 3}}));
+    EXPECT_EQ(RasteriseLine({4, 2}, {1, 2}), (Points{{1, 2}, {2, 2}, {3, 2}, {4, 2}}));
+}
+
 }  // namespace
 }  // namespace lumox::test

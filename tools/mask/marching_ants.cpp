@@ -29,6 +29,8 @@ std::array<Point, 4> CornersOf(const Rect& picture) {
 }  // namespace
 
 std::vector<Point> RasteriseLine(Point a, Point b) {
+    const bool straight = a.x == b.x || a.y == b.y;
+    if (straight && (b.x < a.x || b.y < a.y)) std::swap(a, b);
     int major = std::abs(b.x - a.x);
     int minor = std::abs(b.y - a.y);
     Point majorStep{Sign(b.x - a.x), 0};

@@ -8,7 +8,7 @@
 
 namespace lumox::tools {
 
-// The pixels of the line from `a` to `b`. A slanting line leaves out `b`.
+// The pixels of the line from `a` to `b`. A slanting line leaves out `b`; a straight one runs from its lower end.
 std::vector<Point> RasteriseLine(Point a, Point b);
 
 class CMarchingAnts {
