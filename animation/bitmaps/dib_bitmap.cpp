@@ -1,6 +1,7 @@
 #include "animation/bitmaps/dib_bitmap.h"
 
 #include <algorithm>
+#include <array>
 
 #include "imaging/dib_buffer.h"
 
@@ -17,11 +18,26 @@ unsigned NearestColorIndex(std::span<const COLORREF> palette, COLORREF color) {
     return static_cast<unsigned>(std::ranges::min_element(palette, {}, distance) - palette.begin());
 }
 
+// RGB555, low byte first, or blue, green, red and a zero byte.
+void StoreDeepPixels(std::span<const COLORREF> row, uint8_t* out, int bitCount) {
+    for (const COLORREF color : row) {
+        if (bitCount == 16) {
+            const int word = (GetRValue(color) & 0xF8) << 7 | (GetGValue(color) & 0xF8) << 2 | GetBValue(color) >> 3;
+            out = std::ranges::copy(std::array{static_cast<uint8_t>(word), static_cast<uint8_t>(word >> 8)}, out).out;
+        } else {
+            out = std::ranges::copy(std::array{GetBValue(color), GetGValue(color), GetRValue(color), uint8_t{0}}, out)
+                      .out;
+        }
+    }
+}
+
 void StorePixels(const CBitmap& bitmap, DibView dib) {
     const std::vector<COLORREF> table = CreateDibPalette(dib);
     for (int y = 0; y < dib.Height(); ++y) {
         const auto row = bitmap.Row(dib.Height() - 1 - y);
-        if (table.empty())
+        if (dib.BitCount() == 16 || dib.BitCount() == 32)
+            StoreDeepPixels(row, dib.Row(y), dib.BitCount());
+        else if (table.empty())
             std::ranges::transform(row, PixelRow(dib, y).begin(), Rgb3FromColorref);
         else
             for (int x = 0; x < dib.Width(); ++x) SetColorIndex(dib, {x, y}, NearestColorIndex(table, row[x]));
@@ -38,8 +54,9 @@ GlobalBlock PlainDib(HGLOBAL dib, const DibColors& colors) {
 }  // namespace
 
 GlobalBlock DibFromBitmap(const CBitmap& bitmap, Compression compression, int bitCount, const DibColors& colors) {
-    const int depth = bitCount == 0 ? 24 : bitCount;
-    if ((depth != 1 && depth != 4 && depth != 8 && depth != 24) || !SuitsDepth(compression, depth)) return {};
+    constexpr int kDepths[] = {1, 4, 8, 16, 24, 32};
+    const int depth = bitCount == 0 ? CBitmap::kPlanes * CBitmap::kBitsPixel : bitCount;
+    if (std::ranges::count(kDepths, depth) == 0 || !SuitsDepth(compression, depth)) return {};
     GlobalBlock dib = depth == 1 ? CreateEmptyDib(depth, bitmap.GetSize()) : AllocDib(bitmap.GetSize(), depth);
     if (!dib) return {};
     if (depth > 1 || colors.usage == ColorUsage::PaletteIndices) SetDibColorUsage(dib, {colors.palette});

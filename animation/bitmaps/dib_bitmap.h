@@ -9,7 +9,8 @@
 
 namespace lumox::anim {
 
-// At 1, 4, 8 or 24 bits a pixel; 0 stands for the last. At 4 or 8 each pixel takes the nearest colour of the palette.
+// At 1, 4, 8, 16, 24 or 32 bits a pixel; 0 stands for the bitmap's own depth. At 4 or 8 each pixel takes the nearest
+// colour of the palette; at 16 each channel keeps its upper five bits.
 // Empty for another depth, a compression that does not suit it, or when memory is short.
 GlobalBlock DibFromBitmap(const CBitmap& bitmap, Compression compression = Compression::None, int bitCount = 0,
                           const DibColors& colors = {});

@@ -17,6 +17,10 @@ inline constexpr COLORREF kTransparent = 0xFF000000;
 
 class CBitmap {
 public:
+    // Its format, as the screen's: one plane of 32-bit pixels.
+    static constexpr int kPlanes = 1;
+    static constexpr int kBitsPixel = 32;
+
     CBitmap() = default;
     explicit CBitmap(Size size, COLORREF fill = kBlack);
 

@@ -39,6 +39,33 @@ TEST(DibBitmapTest, BitmapSurvivesEveryFormat) {
     EXPECT_FALSE(BitmapFromDib(nullptr));
 }
 
+TEST(DibBitmapTest, DeepFormatsStoreTheirPixelsWhole) {
+    const struct {
+        int bitCount;
+        int storedBits;
+        std::vector<uint8_t> lowerLeft;  // blue, then white
+        uint8_t kept;                    // of each channel
+    } cases[] = {{0, 32, {0xFF, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0}, 0xFF},
+                 {32, 32, {0xFF, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0}, 0xFF},
+                 {16, 16, {0x1F, 0, 0xFF, 0x7F}, 0xF8}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.bitCount);
+        const GlobalBlock dib = DibFromBitmap(Flag(), Compression::None, each.bitCount);
+        ASSERT_TRUE(dib);
+        const BITMAPINFOHEADER& header = DibView(dib).Header();
+        EXPECT_EQ(header.biPlanes, 1);
+        EXPECT_EQ(header.biBitCount, each.storedBits);
+        EXPECT_EQ(header.biClrUsed, 0U);
+        EXPECT_EQ(std::vector(DibView(dib).Row(0), DibView(dib).Row(0) + each.lowerLeft.size()), each.lowerLeft);
+
+        CBitmap expected = Flag();
+        for (int y = 0; y < 2; ++y) {
+            for (COLORREF& pixel : expected.Row(y)) pixel &= RGB(each.kept, each.kept, each.kept);
+        }
+        EXPECT_EQ(BitmapFromDib(dib.Handle()), expected);
+    }
+}
+
 TEST(DibBitmapTest, IndicesTakeTheirColorsFromThePalette) {
     const COLORREF made[] = {RGB(250, 0, 0), RGB(0, 0, 250)};
     const COLORREF shown[] = {kYellow, kGreen};
