@@ -45,9 +45,12 @@ void AdjustFrame(DibView destination, DibView frame, const ScopeSettings& settin
     RunJob(EffectCode::ScopeAdjustment, settings, frame, destination.Data());
 }
 
+// The engine may draw onto what it is given, so each computation starts from black pictures.
 void ComputeScopes(DibView vectorscope, DibView waveform, DibView frame, const ScopeSettings& settings) {
-    if (const GlobalBlock sample = BuildAdjustedSample(frame, settings))
-        RunJob(EffectCode::ScopeDisplay, settings, sample, vectorscope.Data(), waveform.Data());
+    const GlobalBlock sample = BuildAdjustedSample(frame, settings);
+    if (!sample) return;
+    for (const DibView scope : {vectorscope, waveform}) std::fill(scope.Bits(), scope.Row(scope.Height()), 0);
+    RunJob(EffectCode::ScopeDisplay, settings, sample, vectorscope.Data(), waveform.Data());
 }
 
 }  // namespace lumox::tools

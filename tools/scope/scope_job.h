@@ -21,7 +21,7 @@ struct ScopeSettings {
 // The side of the square sample: from 16 up to the frame's smaller side.
 int SampleSide(Size frameSize, int sharpness);
 
-// Both leave their destinations alone when the engine fails or memory is short.
+// Both leave their destinations alone when memory is short. The scopes are black where the engine draws nothing.
 void AdjustFrame(DibView destination, DibView frame, const ScopeSettings& settings);
 void ComputeScopes(DibView vectorscope, DibView waveform, DibView frame, const ScopeSettings& settings);
 
