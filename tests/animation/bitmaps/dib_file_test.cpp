@@ -1,6 +1,10 @@
 #include "animation/bitmaps/dib_file.h"
 
+#include <csignal>
+#include <filesystem>
+
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include "animation/bitmaps/dib_rle.h"
 #include "tests/support/command.h"
@@ -83,6 +87,22 @@ TEST(DibFileTest, FailedWriteIsReported) {
     EXPECT_FALSE(WriteDibFile(folder.Path("missing/a.bmp"), AllocDib({3, 2}).Handle()));
     EXPECT_FALSE(WriteDibFile(folder.Write("a.bmp", "old"), nullptr));
     EXPECT_EQ(folder.ReadText("a.bmp"), "old");
+}
+
+TEST(DibFileTest, WriteCutShortKeepsTheOldFileAndLeavesNothingElse) {
+    const TempFolder folder;
+    const std::string path = folder.Write("a.bmp", "old");
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit headerOnly{14, limit.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &headerOnly);
+    const bool written = WriteDibFile(path, AllocDib({3, 2}).Handle());
+    setrlimit(RLIMIT_FSIZE, &limit);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(folder.ReadText("a.bmp"), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }
 
 TEST(DibFileTest, RunsStayInsideThePicture) {
