@@ -56,8 +56,9 @@ int16_t FILTERSHELLX(int16_t /*reserved*/, EffectCode code, float percent, void*
 }
 
 int16_t TRANSSHELLX(int16_t /*reserved*/, EffectCode code, float progress, void* first, void* second, void* destination,
-                    void* /*work*/, QRV_FILTERS* transition, float percent, int32_t span, int16_t frameRate,
+                    void* work, QRV_FILTERS* transition, float percent, int32_t span, int16_t frameRate,
                     QRV_MEM_DISK_PARA* scratch, const QRV_CALLBACK_PROCS* callbacks) {
+    const ColorTables& words = *transition->keyframes->colorTables;
     g_spy->transitionCalls.push_back({.code = code,
                                       .percent = percent,
                                       .progress = progress,
@@ -65,6 +66,9 @@ int16_t TRANSSHELLX(int16_t /*reserved*/, EffectCode code, float progress, void*
                                       .span = span,
                                       .source = FirstPixel(first),
                                       .secondSource = FirstPixel(second),
+                                      .work = FirstPixel(work),
+                                      .chain = transition,
+                                      .transition = {transition->code, words.word8, words.word9},
                                       .scratchCount = scratch->bytes.back()++,
                                       .callbacks = callbacks});
     Paint(DibView(destination), [](int, int) { return test::SpyEngines::kMixColor; });

@@ -9,6 +9,15 @@
 
 namespace lumox::test {
 
+// A transition record as the engine found it.
+struct TransitionSeen {
+    EffectCode code = EffectCode::None;
+    int16_t startProgress = 0;
+    int16_t endProgress = 0;
+
+    friend bool operator==(const TransitionSeen&, const TransitionSeen&) = default;
+};
+
 // Each frame is noted as the colour of its first pixel.
 struct EngineCall {
     EffectCode code = EffectCode::None;
@@ -23,6 +32,7 @@ struct EngineCall {
     COLORREF mask = 0;
     COLORREF background = 0;
     const QRV_FILTERS* chain = nullptr;  // gone once the render returns
+    TransitionSeen transition;           // of a transition's record
     int scratchCount = 0;                // how many calls have had the same scratch block before
     const QRV_CALLBACK_PROCS* callbacks = nullptr;
 };

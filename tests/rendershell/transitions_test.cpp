@@ -6,6 +6,7 @@ namespace lumox::test {
 namespace {
 
 using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
 using testing::Field;
 using testing::IsEmpty;
@@ -15,6 +16,12 @@ using RenderTransitionTest = RenderFixture;
 
 auto Mixes(COLORREF first, COLORREF second) {
     return AllOf(Field(&EngineCall::source, first), Field(&EngineCall::secondSource, second));
+}
+
+// The record of a transition made by `MakeTransition`, and the work frame that it was given.
+auto HandedTransition(int16_t from, int16_t to, COLORREF work = kBlack) {
+    return AllOf(Field(&EngineCall::transition, TransitionSeen{EffectCode{1}, from, to}),
+                 Field(&EngineCall::work, work));
 }
 
 TEST_F(RenderTransitionTest, MixesItsSourcesEachWithItsOwnEffects) {
@@ -32,6 +39,9 @@ TEST_F(RenderTransitionTest, MixesItsSourcesEachWithItsOwnEffects) {
     ASSERT_THAT(m_engines.transitionCalls, ElementsAre(Mixes(kGreen, Inverted(kRed))));
     const EngineCall& call = m_engines.transitionCalls[0];
     EXPECT_EQ(call.code, EffectCode{7});
+    EXPECT_EQ(call.transition, (TransitionSeen{EffectCode{7}, 100, 20}));
+    EXPECT_NE(call.chain, transition.chain) << "an engine may change the record, so it gets a copy";
+    EXPECT_EQ(call.work, kGrey) << "the second source's effect had the work frames preset";
     EXPECT_EQ(call.progress, 80);
     EXPECT_EQ(call.percent, 25);
     EXPECT_EQ(call.span, 2000);
@@ -47,14 +57,16 @@ TEST_F(RenderTransitionTest, SourceThatIsNotActiveIsBlack) {
     for (const int32_t time : {1100, 1500, 2500}) EXPECT_EQ(ShownAt(time), SpyEngines::kMixColor);
     EXPECT_THAT(m_engines.transitionCalls,
                 ElementsAre(Mixes(kRed, kBlack), Mixes(kBlack, kBlack), Mixes(kBlack, kGreen)));
+    EXPECT_THAT(m_engines.transitionCalls, Each(HandedTransition(0, 100)));
 }
 
 TEST_F(RenderTransitionTest, TwoTransitionsShareASourceAndNeitherTakesItself) {
     AddStill(kRed, Effect());
     AddTransition(0, 1);
-    AddTransition(1, 0);
+    AddTransition(1, 0, MakeTransition(100, 0));
     ASSERT_EQ(Render(2000), kRenderOk);
-    EXPECT_THAT(m_engines.transitionCalls, ElementsAre(Mixes(Inverted(kRed), kBlack), Mixes(kBlack, Inverted(kRed))));
+    EXPECT_THAT(m_engines.transitionCalls, ElementsAre(AllOf(Mixes(Inverted(kRed), kBlack), HandedTransition(0, 100)),
+                                                       AllOf(Mixes(kBlack, Inverted(kRed)), HandedTransition(100, 0))));
 }
 
 TEST_F(RenderTransitionTest, EffectsAfterItFollowItsProgressAndMayMask) {
@@ -66,6 +78,7 @@ TEST_F(RenderTransitionTest, EffectsAfterItFollowItsProgressAndMayMask) {
 
     EXPECT_EQ(ShownAt(2000), Inverted(SpyEngines::kMixColor));
     EXPECT_EQ(Output().Pixel(0, 0), kBlue);
+    EXPECT_THAT(m_engines.transitionCalls, ElementsAre(HandedTransition(0, 40))) << "presetting follows the mix";
     EXPECT_THAT(m_engines.filterCalls,
                 ElementsAre(AllOf(Field(&EngineCall::code, EffectCode::Transparency), Field(&EngineCall::percent, 20),
                                   Field(&EngineCall::destination, kBlack))));
@@ -91,6 +104,7 @@ TEST_F(RenderTransitionTest, StatusStopsTheStepsAfterIt) {
     mixStatus = kRenderCancelled;
     EXPECT_EQ(Render(2000), kRenderCancelled);
     EXPECT_EQ(Shown(), SpyEngines::kMixColor);
+    EXPECT_THAT(m_engines.transitionCalls, ElementsAre(HandedTransition(0, 100)));
 }
 
 TEST_F(RenderTransitionTest, WithoutAChainItLeavesTheClipsAlone) {
