@@ -1,13 +1,12 @@
 #include "animation/bitmaps/dib_file.h"
 
-#include <csignal>
 #include <filesystem>
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
 #include "animation/bitmaps/dib_rle.h"
 #include "tests/support/command.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/media_files.h"
 #include "tests/support/rgb_picture.h"
 
@@ -92,13 +91,10 @@ TEST(DibFileTest, FailedWriteIsReported) {
 TEST(DibFileTest, WriteCutShortKeepsTheOldFileAndLeavesNothingElse) {
     const TempFolder folder;
     const std::string path = folder.Write("a.bmp", "old");
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    const rlimit headerOnly{14, limit.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &headerOnly);
-    const bool written = WriteDibFile(path, AllocDib({3, 2}).Handle());
-    setrlimit(RLIMIT_FSIZE, &limit);
+    const bool written = [&] {
+        const FileSizeLimit headerOnly(14);
+        return WriteDibFile(path, AllocDib({3, 2}).Handle());
+    }();
 
     EXPECT_FALSE(written);
     EXPECT_EQ(folder.ReadText("a.bmp"), "old");

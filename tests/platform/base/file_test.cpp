@@ -1,14 +1,13 @@
 #include "platform/base/file.h"
 
-#include <csignal>
 #include <filesystem>
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "platform/base/byte_reader.h"
 #include "platform/base/profile.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_folder.h"
 
 namespace lumox::test {
@@ -45,13 +44,10 @@ TEST(FileTest, ReplacingKeepsTheLinkAndThePermissions) {
 TEST(FileTest, FailedWriteLeavesTheOldFileAndNothingElse) {
     const TempFolder folder;
     const std::string path = folder.Write("a", "old");
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    const rlimit fourBytes{4, limit.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &fourBytes);
-    const bool replaced = ReplaceFile(path, "too long");
-    setrlimit(RLIMIT_FSIZE, &limit);
+    const bool replaced = [&] {
+        const FileSizeLimit fourBytes(4);
+        return ReplaceFile(path, "too long");
+    }();
 
     EXPECT_FALSE(replaced);
     EXPECT_EQ(folder.ReadText("a"), "old");
