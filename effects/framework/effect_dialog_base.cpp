@@ -224,6 +224,13 @@ void CEffectDialogBase::Save(KeyframeRecord& key, bool wholeList, SaveTarget tar
     m_savingTo = SaveTarget::Origin;
 }
 
+void CEffectDialogBase::SaveIntoList(const std::function<void(KeyframeRecord&)>& save) {
+    const SaveTarget target = m_savingTo;
+    if (target == SaveTarget::Aside) m_savingTo = SaveTarget::Origin;
+    for (KeyframeRecord& key : m_keys.Keyframes()) save(key);
+    m_savingTo = target;
+}
+
 void CEffectDialogBase::StoreAtCursor(SaveTarget target) {
     if (CanSaveAtCursor()) Save(m_keys.Current(), true, target);
     UpdateControlStates();

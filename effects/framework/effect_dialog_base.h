@@ -1,6 +1,8 @@
 // What all effect dialogs do alike: the preview, the keyframes and their timeline, copy and paste, quick play and help.
 #pragma once
 
+#include <functional>
+
 #include "effects/framework/edited_clip.h"
 #include "effects/framework/keyframe_panel.h"
 #include "effects/framework/keyframe_strip.h"
@@ -18,7 +20,8 @@ namespace lumox::fx {
 enum class SaveTarget {
     Origin,     // after a change, the keyframes that the members were loaded from: the one at the cursor, or all
     Keyframes,  // keyframes given the values shown as new ones: the words loaded before stand for them no more
-    Aside,      // a record beside the list: the clipboard, or the one that Show Effect renders
+    Aside,      // a record beside the list: the clipboard, or the one that Show Effect renders. What such a save also
+                // copies into the list goes back there as it came, so that showing or copying stores nothing.
 };
 
 // A dialog keeps the settings that it shows in members, and supplies the four operations that move them to and from a
@@ -41,6 +44,8 @@ public:
     void StoreWholeClipSettings() { Save(*m_pScratch->keyframes, true, SaveTarget::Origin); }
     // While `SaveToKeyframe` runs: what the record that it is given is.
     SaveTarget SavingTo() const { return m_savingTo; }
+    // For `SaveToKeyframe`: runs `save` on every keyframe of the list, as a save of that keyframe.
+    void SaveIntoList(const std::function<void(KeyframeRecord&)>& save);
     void LoadSettingsAtCursor();
     // For enabling, showing and captions that follow from the members, from keyframes being on, or from quick play.
     // It runs whenever one of those has changed, and must itself set no slider.

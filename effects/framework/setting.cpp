@@ -15,9 +15,8 @@ void CSetting::Load(const KeyframeRecord& key) const {
 void CSetting::Save(KeyframeRecord& key, bool wholeList) const {
     if (!m_access.save) return;
     m_access.save(key);
-    const CKeyframeList& keys = m_dialog.Keys();
-    if (m_scope == Animated ? keys.KeyframesOn() : !wholeList) return;
-    for (KeyframeRecord& other : keys.Keyframes()) m_access.save(other);
+    if (m_scope == Animated ? m_dialog.Keys().KeyframesOn() : !wholeList) return;
+    m_dialog.SaveIntoList(m_access.save);
 }
 
 }  // namespace lumox::fx

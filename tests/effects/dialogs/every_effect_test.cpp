@@ -116,6 +116,33 @@ TEST_P(EveryEffectTest, ReopeningAndAcceptingChangesNothing) {
     EXPECT_EQ(Describe(effect), before);
 }
 
+// Both put the settings beside the keyframes, so OK after them stores what OK alone does, keyframes on or off.
+TEST_P(EveryEffectTest, ShowingAndCopyingTheSettingsStoreNothing) {
+    const Script showAndCopy = [](DialogDriver& dialog) {
+        for (const int button : {IDC_SHOW_EFFECT, IDC_COPY_SETTINGS}) {
+            if (dialog.IsVisible(button)) dialog.Click(button);
+        }
+        PressOk(dialog);
+    };
+    EXPECT_EQ(Describe(Edit(m_row.code, showAndCopy)), Describe(NewEffect(m_row.code))) << "a new effect";
+
+    const auto movedSliders = [&](FilterChainPtr effect) {
+        return Edit(std::move(effect), [&](DialogDriver& dialog) {
+            MoveEverySlider(dialog);
+            PressOk(dialog);
+        });
+    };
+    std::pair<const char*, FilterChainPtr> cases[] = {
+        {"reopened", NewEffect(m_row.code)},
+        {"keyframes off", movedSliders(NewEffect(m_row.code))},
+        {"keyframes on", movedSliders(KeyframedEffect(m_row.code))},
+    };
+    for (auto& [name, effect] : cases) {
+        const std::string before = Describe(effect);
+        EXPECT_EQ(Describe(Edit(std::move(effect), showAndCopy)), before) << name;
+    }
+}
+
 TEST_P(EveryEffectTest, BareKeyframesWithWildValuesAreMadeWhole) {
     for (const int16_t wild : {int16_t{INT16_MIN}, int16_t{INT16_MAX}}) {
         FilterChainPtr effect = KeyframedEffect(m_row.code, [&](KeyframeRecord& key) {

@@ -92,15 +92,27 @@ TEST_F(NoiseDiffusionTest, TheSettingsShownBetweenKeyframesAreStoredAsShown) {
     }
 }
 
-// Copying the settings puts nothing back into the keyframe: a change of the distance leaves its finer density.
-TEST_F(NoiseDiffusionTest, CopyingTheSettingsKeepsTheFinerWordsOfTheKeyframe) {
-    FilterChainPtr effect = KeyframedEffect(EffectCode::NoiseDiffusion, [](KeyframeRecord& key) { key.param0 = 1099; });
-    effect = Edit(std::move(effect), ThenOk([](DialogDriver& dialog) {
-                      dialog.Click(IDC_COPY_SETTINGS);
-                      dialog.DragSliderToEnd(IDC_DIFFUSION_VALUE2);
-                  }));
-    EXPECT_THAT(Words(effect, &KeyframeRecord::param0), ElementsAre(1099, 1099));
-    EXPECT_THAT(Words(effect, &KeyframeRecord::param1), ElementsAre(10000, 1000));
+// Copying or showing the settings puts nothing back into the keyframes: OK, or a change of the distance and OK, leave
+// their finer density, keyframes on or off. Copy Settings is there only with keyframes on.
+TEST_F(NoiseDiffusionTest, CopyingOrShowingTheSettingsKeepsTheFinerWordsOfTheKeyframes) {
+    const auto finer = [](KeyframeRecord& key) { key.param0 = 1099; };
+    for (const auto& [keyframesOn, button] :
+         {std::pair{true, IDC_COPY_SETTINGS}, {true, IDC_SHOW_EFFECT}, {false, IDC_SHOW_EFFECT}}) {
+        for (const bool changeDistance : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "keyframes " << (keyframesOn ? "on" : "off") << ", button " << button
+                                            << (changeDistance ? ", then the distance" : ""));
+            FilterChainPtr effect = keyframesOn ? KeyframedEffect(EffectCode::NoiseDiffusion, finer)
+                                                : NewEffect(EffectCode::NoiseDiffusion, finer);
+            effect = Edit(std::move(effect), ThenOk([&](DialogDriver& dialog) {
+                              dialog.Click(button);
+                              if (changeDistance) dialog.DragSliderToEnd(IDC_DIFFUSION_VALUE2);
+                          }));
+            EXPECT_THAT(Words(effect, &KeyframeRecord::param0), ElementsAre(1099, 1099));
+            const int distanceAtEnd = keyframesOn ? 1000 : 10000;
+            EXPECT_THAT(Words(effect, &KeyframeRecord::param1),
+                        changeDistance ? ElementsAre(10000, distanceAtEnd) : ElementsAre(1000, 1000));
+        }
+    }
 }
 
 }  // namespace
