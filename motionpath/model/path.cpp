@@ -1,6 +1,5 @@
 #include "motionpath/model/path.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "platform/base/numeric.h"
@@ -41,11 +40,10 @@ bool IsFinite(const Vector3& v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
+// The matrix is left out: until `BuildMatrix` fills it, it holds whatever its creator left there, and is only carried.
 bool IsFinite(const CTransformRecord& transform) {
-    const auto isFinite = [](float value) { return std::isfinite(value); };
     return IsFinite(transform.translation) && IsFinite(transform.scale) && IsFinite(transform.rotation) &&
-           isFinite(transform.keyTime) &&
-           std::ranges::all_of(transform.matrix, [&](const auto& row) { return std::ranges::all_of(row, isFinite); });
+           std::isfinite(transform.keyTime);
 }
 
 }  // namespace

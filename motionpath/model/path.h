@@ -35,7 +35,8 @@ void RemoveInnerNode(CPathNode& node);
 MotionPathPtr NewDefaultPath();
 
 // Whether the dialogs can edit the path from `first`, as they can every path that a file gives: a header on the first
-// node, a transform on every node, two nodes or more, finite numbers, and key times that lie in 0..1 and never go back.
+// node, a transform on every node, two nodes or more, finite values in the transforms (their matrices aside), and key
+// times that lie in 0..1 and never go back.
 bool IsSoundPath(const CPathNode& first);
 
 CPathNode& First(CPathNode& node);

@@ -42,12 +42,17 @@ inline const DamagedPath kDamagedPaths[] = {
     {"a rotation that is not a number", [](CPathNode& first) { first.transform->rotation.z = std::nanf(""); }},
 };
 
-// Three nodes along the middle of the editing space, from (100, 120) to (220, 120).
-inline MotionPathPtr MakeDamagedPath(const DamagedPath& damaged) {
+// Three nodes along the middle of the editing space: (100, 120), (160, 120) and (220, 120).
+inline MotionPathPtr MakeThreeNodePath() {
     MotionPathPtr path = NewFirstNode({100, 120});
     CPathNode& middle = InsertNodeAfter(*path, NewPathNode({160, 120}));
     SetKeyPercent(middle, 50);
     SetKeyPercent(InsertNodeAfter(middle, NewPathNode({220, 120}, kNodeLast)), 100);
+    return path;
+}
+
+inline MotionPathPtr MakeDamagedPath(const DamagedPath& damaged) {
+    MotionPathPtr path = MakeThreeNodePath();
     damaged.apply(*path);
     return path;
 }

@@ -1,5 +1,6 @@
 // What the base of the animation dialogs does, seen through the screen dialog.
 #include <algorithm>
+#include <bit>
 #include <tuple>
 #include <utility>
 
@@ -113,6 +114,22 @@ TEST_F(ScreenAnimationTest, APathThatCannotBeEditedOpensAsANewOne) {
             FreeMotionPath(std::exchange(m_effect.motionPath, nullptr));
         }
     }
+}
+
+// Until it is built from the rest, a matrix holds whatever its creator left there: the path is the host's all the same.
+TEST_F(ScreenAnimationTest, AMatrixThatIsNotANumberIsCarriedThroughTheDialog) {
+    constexpr uint32_t kNotANumber = 0x7FC01234;
+    m_effect.motionPath = MakeThreeNodePath().release();
+    NodeAt(*m_effect.motionPath, 1).transform->matrix[2][1] = std::bit_cast<float>(kNotANumber);
+    const int result = Edit([](DialogDriver& dialog) {
+        EXPECT_EQ(dialog.Text(IDC_SCREEN_NODE_X), "20");
+        dialog.Click(IDOK);
+    });
+    EXPECT_EQ(result, 1);
+    std::vector<Point> nodes;
+    for (const CPathNode& node : Linked(m_effect.motionPath)) nodes.emplace_back(node.position);
+    EXPECT_THAT(nodes, ElementsAre(Point{100, 120}, Point{160, 120}, Point{220, 120}));
+    EXPECT_EQ(std::bit_cast<uint32_t>(Node(1).transform->matrix[2][1]), kNotANumber);
 }
 
 TEST_F(ScreenAnimationTest, EditsAreThereAgainAfterOkAndReopening) {

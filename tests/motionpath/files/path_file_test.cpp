@@ -148,13 +148,23 @@ TEST_F(PathFileTest, UnsoundScreenFilesAreRefused) {
         {9, {3}},              // mode
         {10, {0xFF}},
         {19, Float(std::numeric_limits<float>::infinity())},   // translation
-        {91, Float(std::numeric_limits<float>::quiet_NaN())},  // matrix
-        {55, Float(-0.5)},                                     // key times
+        {55, Float(std::numeric_limits<float>::quiet_NaN())},  // key times
+        {55, Float(-0.5)},
         {203, Float(1.5)},
         {203, Float(0.125)},
     };
     for (const auto& [offset, bytes] : damage) EXPECT_FALSE(Parse2DPath(With(good, offset, bytes))) << offset;
     for (const char* name : {"a.sav", "a.ca", "sa"}) EXPECT_FALSE(Read2DPathFile(folder.Write(name, good))) << name;
+}
+
+// A matrix holds what its creator left there until it is built from the rest, so a file carries it bit for bit.
+TEST_F(PathFileTest, AMatrixThatIsNotANumberIsCarriedAsItStands) {
+    // The last number of the first node's matrix, and the first of the second's.
+    const Bytes file = With(With(ScreenFile(), 91, Float(std::bit_cast<float>(0x7FC01234U))), 207,
+                            Float(-std::numeric_limits<float>::infinity()));
+    const MotionPathPtr path = Parse2DPath(file);
+    ASSERT_TRUE(path);
+    EXPECT_EQ(Saved(*path), file);
 }
 
 TEST_F(PathFileTest, UnsoundCelFilesAreRefused) {
