@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <optional>
 
 #include "motionpath/model/path.h"
 #include "platform/base/numeric.h"
@@ -82,10 +81,12 @@ std::vector<Point> BezierPolyline(const Bezier& curve, int steps) {
 
 bool HitBezier(const Bezier& curve, int steps, Point point, int tolerance) {
     BezierStepper stepper(curve, steps);
-    std::optional<Point> previous;
-    for (int step = 0; step < steps; ++step, stepper.Step()) {
+    Point previous = stepper.Pixel();
+    if (PointNear(previous, point, tolerance)) return true;
+    for (int step = 1; step <= steps; ++step) {
+        stepper.Step();
         const Point sample = stepper.Pixel();
-        if (previous ? LineNear(*previous, sample, point, tolerance) : PointNear(sample, point, tolerance)) return true;
+        if (LineNear(previous, sample, point, tolerance)) return true;
         previous = sample;
     }
     return false;

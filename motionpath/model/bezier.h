@@ -42,8 +42,8 @@ private:
 
 // The vertices of the curve as it is drawn: its start, and the points after the second and every later step.
 std::vector<Point> BezierPolyline(const Bezier& curve, int steps);
-// Whether `point` lies near the line through the starts of the steps, which is the curve short of its last step. Near
-// is within `tolerance` in x and in y.
+// Whether `point` lies near the line through the points of every step, from the curve's start to its end. Near is
+// within `tolerance` in x and in y.
 bool HitBezier(const Bezier& curve, int steps, Point point, int tolerance);
 
 // A moment on a path.

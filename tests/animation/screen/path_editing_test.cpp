@@ -238,6 +238,18 @@ TEST_F(ScreenAnimationTest, APressAnywhereOnTheLineInsertsANodeThere) {
     });
 }
 
+// A curve's last step, from its sample at 95 % to its end, is drawn and pressed on like the others.
+TEST_F(ScreenAnimationTest, APressOnTheLastStepOfACurveInsertsANodeThere) {
+    m_effect.motionPath = NewDefaultPath().release();
+    m_effect.motionPath->next->in = {-200, -150};
+    Edit([&](DialogDriver& dialog) {
+        EXPECT_EQ(dialog.Pixel({265, 110}), kRed);
+        dialog.ClickAt({265, 110});
+        EXPECT_THAT(Keys(), ElementsAre(0, 50, 100));
+        EXPECT_EQ(Point(Node(1).position), (Point{265, 110}));
+    });
+}
+
 TEST_F(ScreenAnimationTest, InsertingBetweenCloseKeyFramesIsRefused) {
     Edit([&](DialogDriver& dialog) {
         dialog.ClickAt(kMiddle);

@@ -52,7 +52,7 @@ TEST(BezierTest, ThePolylineFollowsTheCurveButSkipsTheFirstStep) {
 
     EXPECT_TRUE(HitBezier(arch, 4, {29, 13}, 5));
     EXPECT_FALSE(HitBezier(arch, 4, {30, 13}, 5));
-    EXPECT_FALSE(HitBezier(arch, 4, {96, 0}, 0));
+    EXPECT_TRUE(HitBezier(arch, 4, {96, 0}, 0));
 }
 
 TEST(BezierTest, AHitReachesTheLineBetweenTwoSamples) {
@@ -60,8 +60,14 @@ TEST(BezierTest, AHitReachesTheLineBetweenTwoSamples) {
     const Bezier arch{{{0, 0}, {32, 32}, {64, 32}, {96, 0}}};
     EXPECT_TRUE(HitBezier(arch, 4, {36, 21}, 0));
     EXPECT_FALSE(HitBezier(arch, 4, {36, 22}, 0));
-    // Like the samples, the line stops short of the end point: the last step is not tried.
-    EXPECT_FALSE(HitBezier(arch, 4, {84, 9}, 5));
+    // The last step, drawn from (72, 18) to the end, is tried like the others.
+    EXPECT_TRUE(HitBezier(arch, 4, {84, 9}, 0));
+    EXPECT_FALSE(HitBezier(arch, 4, {84, 10}, 0));
+
+    // A node's in vector pulled far back: the last step runs from (251, 100) to (280, 120).
+    const Bezier bent{{{40, 120}, {50, 120}, {80, -30}, {280, 120}}};
+    EXPECT_TRUE(HitBezier(bent, kSegmentSteps, {265, 110}, 5));
+    EXPECT_FALSE(HitBezier(bent, kSegmentSteps, {260, 118}, 5));
 
     // The straight line of a new path, whose samples lie up to 17 pixels apart.
     const MotionPathPtr path = NewDefaultPath();
