@@ -27,6 +27,18 @@ constexpr COLORREF kCelColors[] = {kGreen, kYellow, kCyan, kMagenta};
 constexpr Point kInClip{200, 75};
 constexpr Point kBesideNode{10, -10};
 
+// Where the cel picker opens, for as long as it lives.
+class WorkingFolder {
+public:
+    explicit WorkingFolder(const std::string& folder) { std::filesystem::current_path(folder); }
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+    ~WorkingFolder() { std::filesystem::current_path(m_before); }
+
+private:
+    std::filesystem::path m_before = std::filesystem::current_path();
+};
+
 // A clip of four seconds at 30 frames a second that changes colour halfway, and four cels of one colour each.
 class CelDialogTest : public testing::Test {
 protected:
@@ -72,9 +84,7 @@ protected:
 };
 
 TEST_F(CelDialogTest, NewEffectNeedsCelsAndKeepsThem) {
-    // The picker opens in the working directory.
-    const auto home = std::filesystem::current_path();
-    std::filesystem::current_path(folder.Path());
+    const WorkingFolder working(folder.Path());
     const int result = Edit([&](DialogDriver& dialog) {
         EXPECT_FALSE(dialog.IsEnabled(IDC_FRAMES_PER_CEL));
         ExpectMessage("No bitmaps attached!");
@@ -92,7 +102,6 @@ TEST_F(CelDialogTest, NewEffectNeedsCelsAndKeepsThem) {
         dialog.Enter(IDC_FRAMES_PER_CEL, "5");
         dialog.Click(IDOK);
     });
-    std::filesystem::current_path(home);
 
     ASSERT_EQ(result, 1);
     EXPECT_THAT(CelFilesOf(effect->textItems), ElementsAre(files[1], files[0]));
@@ -127,28 +136,48 @@ TEST_F(CelDialogTest, CancelGivesBackThePathAndTheCels) {
     EXPECT_EQ(CelFilesOf(cels), files);
 }
 
+// The new path starts without cels, so OK takes one first. The host's path and cels are then freed, once.
 TEST_F(CelDialogTest, APathThatCannotBeEditedOpensAsANewOne) {
+    const WorkingFolder working(folder.Path());
     for (const DamagedPath& damaged : kDamagedPaths) {
-        SCOPED_TRACE(damaged.damage);
-        effect.reset(new QRV_FILTERS{.code = EffectCode::CelAnimation});
-        effect->motionPath = MakeDamagedPath(damaged).release();
-        effect->textItems = MakeCelList(files).release();
-        const CPathNode* const path = effect->motionPath;
-        const CTextItem* const cels = effect->textItems;
-        const auto before = Fingerprint(path);
-        const int result = Edit([](DialogDriver& dialog) {
-            EXPECT_EQ(dialog.Text(IDC_CEL_NODE_X), "-40");
-            EXPECT_FALSE(dialog.IsEnabled(IDC_FRAMES_PER_CEL));
-            dialog.Click(IDC_CLEAR_KEYS);
-            dialog.ChooseMenu(ID_CEL_FULL_SCREEN);
-            dialog.FullScreen()->PressKey(VK_ESCAPE);
-            dialog.Click(IDCANCEL);
-        });
-        EXPECT_EQ(result, 0);
-        ASSERT_EQ(effect->motionPath, path);
-        ASSERT_EQ(effect->textItems, cels);
-        EXPECT_EQ(Fingerprint(path), before);
-        EXPECT_EQ(CelFilesOf(cels), files);
+        for (const int button : {IDCANCEL, IDOK}) {
+            SCOPED_TRACE(testing::Message() << damaged.damage << ", then " << (button == IDOK ? "OK" : "Cancel"));
+            effect.reset(new QRV_FILTERS{.code = EffectCode::CelAnimation});
+            effect->motionPath = MakeDamagedPath(damaged).release();
+            effect->textItems = MakeCelList(files).release();
+            const CPathNode* const path = effect->motionPath;
+            const CTextItem* const cels = effect->textItems;
+            const auto before = Fingerprint(path);
+            const int result = Edit([&](DialogDriver& dialog) {
+                EXPECT_EQ(dialog.Text(IDC_CEL_NODE_X), "-40");
+                EXPECT_FALSE(dialog.IsEnabled(IDC_FRAMES_PER_CEL));
+                dialog.Click(IDC_CLEAR_KEYS);
+                dialog.ChooseMenu(ID_CEL_FULL_SCREEN);
+                dialog.FullScreen()->PressKey(VK_ESCAPE);
+                if (button == IDOK) {
+                    dialog.Open(IDC_ATTACH_CEL, [](DialogDriver& picker) {
+                        picker.DoubleClickItem(IDC_FILE_LIST, "cel1.bmp");
+                        picker.Click(IDOK);
+                    });
+                }
+                dialog.Click(button);
+            });
+            if (button == IDOK) {
+                EXPECT_EQ(result, 1);
+                ASSERT_NE(effect->motionPath, nullptr);
+                EXPECT_TRUE(IsSoundPath(*effect->motionPath));
+                std::vector<Point> nodes;
+                for (const CPathNode& node : Linked(effect->motionPath)) nodes.emplace_back(node.position);
+                EXPECT_THAT(nodes, ElementsAre(Point{40, 120}, Point{280, 120}));
+                EXPECT_THAT(CelFilesOf(effect->textItems), ElementsAre(files[1]));
+            } else {
+                EXPECT_EQ(result, 0);
+                ASSERT_EQ(effect->motionPath, path);
+                ASSERT_EQ(effect->textItems, cels);
+                EXPECT_EQ(Fingerprint(path), before);
+                EXPECT_EQ(CelFilesOf(cels), files);
+            }
+        }
     }
 }
 

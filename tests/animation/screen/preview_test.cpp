@@ -122,13 +122,13 @@ TEST_F(ScreenAnimationTest, TheOutlineQuickPlayLoopsUntilStopped) {
 }
 
 // What the progress bar shows: nothing but its frame, or a bar filled this far.
-std::optional<int> BarFill(const DialogDriver& dialog, COLORREF color) {
+std::optional<int> BarFill(const CBitmap& picture, COLORREF color) {
     constexpr Rect kBar = Rect::At({50, 113}, {220, 14});
     bool drawn = false;
     int filled = 0;
     for (int y = kBar.top; y < kBar.bottom; ++y) {
         for (int x = kBar.left; x < kBar.right; ++x) {
-            const COLORREF pixel = dialog.Pixel({x, y});
+            const COLORREF pixel = picture.Row(y)[x];
             drawn = drawn || pixel == kWhite || pixel == color;
             if (pixel == color) filled = std::max(filled, x - kBar.left + 1);
         }
@@ -142,11 +142,17 @@ TEST_F(ScreenAnimationTest, TheClipQuickPlaysBarFollowsTheTimeOfEachFrame) {
     Edit([&](DialogDriver& dialog) {
         dialog.ChooseMenu(ID_SHOW_CLIP);
         std::vector<std::optional<int>> bars;
-        ScriptedUser::Get().beforePoll = [&] { bars.push_back(BarFill(dialog, kBlue)); };
-        StartQuickPlay(dialog, "4");
+        ScriptedUser::Get().beforePoll = [&] { bars.push_back(BarFill(dialog.PictureSoFar(), kBlue)); };
+        // Sent rather than clicked, so that nothing is painted before the bar is read once more.
+        ExpectDialog([](DialogDriver& options) {
+            options.Type(IDC_QUICK_PLAY_STEPS, "4");
+            options.Click(IDOK);
+        });
+        dialog.Dialog().SendCommand(IDC_SCREEN_QUICK_PLAY);
         ScriptedUser::Get().beforePoll = nullptr;
-        // Seen while each frame is built: an empty bar before the first.
-        EXPECT_EQ(bars, (std::vector<std::optional<int>>{std::nullopt, 0, 52, 110, 162}));
+        bars.push_back(BarFill(dialog.PictureSoFar(), kBlue));
+        // Seen while each frame is built, an empty bar before the first; and a full one after the last.
+        EXPECT_EQ(bars, (std::vector<std::optional<int>>{std::nullopt, 0, 52, 110, 162, 220}));
         EXPECT_EQ(dialog.Text(IDC_SCREEN_QUICK_PLAY), "Stop");
     });
 }

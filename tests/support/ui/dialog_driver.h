@@ -82,6 +82,8 @@ public:
 
     // What the window has drawn, without its controls.
     const CBitmap& Picture() const;
+    // The same before what waits to be painted is: what a long loop has drawn so far.
+    const CBitmap& PictureSoFar() const;
     COLORREF Pixel(Point point) const;
     // To look at while writing a dialog.
     void Screenshot(std::string_view pngPath) const;

@@ -150,6 +150,10 @@ void WindowDriver::Advance(Milliseconds time) {
 
 const CBitmap& WindowDriver::Picture() const {
     PumpMessages();
+    return PictureSoFar();
+}
+
+const CBitmap& WindowDriver::PictureSoFar() const {
     return m_window.GetPeer().GetCanvas()->Surface();
 }
 
